@@ -1,0 +1,59 @@
+#pragma once
+
+#include "db/SqliteHandle.h"
+
+#include <memory>
+#include <string>
+
+class TSqliteQueryResults;
+
+/// One open SQLite connection, which can also run single statements.
+///
+/// The connection holds at most one current statement of its own (used by Exec, Prepare and
+/// Step); result sets made by Query hold their own statements and are not affected by it.
+/// Strings are byte strings handed to SQLite unchanged.
+class TSqliteDatabase {
+public:
+    /// Opens FileName with SQLite's defaults (read-write, created when missing) and sets
+    /// "pragma synchronous = off" and "pragma temp_store = memory".
+    /// Throws ESqliteException; a failed open leaves nothing open.
+    explicit TSqliteDatabase(const std::string& FileName);
+
+    /// Finalizes the current statement, then closes the connection.
+    ~TSqliteDatabase() = default;
+
+    TSqliteDatabase(const TSqliteDatabase&) = delete;
+    TSqliteDatabase& operator=(const TSqliteDatabase&) = delete;
+
+    /// Prepares Sql as the current statement and steps it once, reading no rows.
+    /// Returns SQLite's result code of that step. Throws ESqliteException when Sql does not
+    /// prepare.
+    int Exec(const std::string& Sql);
+
+    /// Makes the first statement of Sql the current one, finalizing the previous one first.
+    /// Throws ESqliteException when Sql does not prepare; the connection then has no current
+    /// statement and stays usable.
+    void Prepare(const std::string& Sql);
+
+    /// Steps the current statement once and returns SQLite's result code unchanged
+    /// (SQLITE_MISUSE when there is no current statement).
+    int Step();
+
+    /// Finalizes the current statement, if there is one.
+    void FinalizeStatement();
+
+    /// Throws ESqliteException with the connection's last error text, followed by a blank line
+    /// (CR LF CR LF) and Sql when Sql is not empty.
+    [[noreturn]] void RaiseError(const std::string& Sql) const;
+
+    /// Runs Sql as a new result set, standing on its first row. The result set must be
+    /// destroyed before this connection. Throws ESqliteException.
+    std::unique_ptr<TSqliteQueryResults> Query(const std::string& Sql);
+
+private:
+    friend class TSqliteQueryResults;
+
+    // Declared in this order so that destruction finalizes Statement before closing Handle.
+    TSqliteConnectionHandle Handle;
+    TSqliteStatementHandle Statement;
+};
