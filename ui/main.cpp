@@ -76,7 +76,6 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
     Controls->LabelLink->setText(Address);
     Controls->LabelLink->installEventFilter(this);
     ScaleToDefaultFont();
-    Controls->DogCategory->setFocus();
 
     connect(Controls->ButtonGenerate, &QPushButton::clicked, this, &TFormMain::ButtonGenerateClick);
     connect(Controls->ButtonClose, &QPushButton::clicked, this, &TFormMain::ButtonCloseClick);
