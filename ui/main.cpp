@@ -11,8 +11,11 @@
 #include <QScreen>
 
 #ifdef Q_OS_WIN
-#include <shellapi.h>
+// shellapi.h needs the declarations of windows.h before it.
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 #else
 #include <QDesktopServices>
 #include <QUrl>
