@@ -12,6 +12,8 @@
 struct TNameEntry {
     std::string Category;
     std::string Name;
+
+    bool operator==(const TNameEntry&) const = default;
 };
 
 /// A name list that cannot be read or breaks a rule. The message starts with the file and
