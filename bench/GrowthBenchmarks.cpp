@@ -1,0 +1,75 @@
+#include "GrowthBenchmarks.h"
+
+#include "db/SqliteDatabase.h"
+#include "names/Names.h"
+
+#include <string>
+
+namespace {
+
+// With the index, a pick of the category with 1 % of the rows costs at most this share of a
+// pick from all names, at the largest size.
+constexpr double RareLimit = 0.10;
+
+std::string BenchmarkName(int RowCount, bool Indexed, std::size_t Index) {
+    return "Growth/" + std::to_string(RowCount) + (Indexed ? "/indexed/" : "/plain/") +
+           std::to_string(Index);
+}
+
+void PickFrom(benchmark::State& State, TGrowthDatabases& Databases, int RowCount, bool Indexed,
+              int Index) {
+    TSqliteDatabase Database(Databases.Path(RowCount, Indexed).string());
+    for (auto _ : State) {
+        std::optional<std::string> Name = PickName(&Database, Index);
+        benchmark::DoNotOptimize(Name);
+    }
+}
+
+} // namespace
+
+void RegisterGrowthBenchmarks(TGrowthDatabases& Databases, std::span<const int> RowCounts) {
+    for (const int RowCount : RowCounts) {
+        for (const bool Indexed : {true, false}) {
+            for (std::size_t Index = 0; Index < NameCategories.size(); ++Index) {
+                benchmark::RegisterBenchmark(BenchmarkName(RowCount, Indexed, Index).c_str(),
+                                             PickFrom, std::ref(Databases), RowCount, Indexed,
+                                             static_cast<int>(Index));
+            }
+        }
+    }
+}
+
+std::vector<TSummaryRow> GrowthSummary(const TSummaryReporter& Results,
+                                       std::span<const int> RowCounts) {
+    const auto SecondsPerPick = [](const benchmark::BenchmarkReporter::Run& Result) {
+        return Result.real_accumulated_time / static_cast<double>(Result.iterations);
+    };
+    std::vector<TSummaryRow> Rows;
+    for (const int RowCount : RowCounts) {
+        for (const bool Indexed : {true, false}) {
+            const auto* Any = Results.Find(BenchmarkName(RowCount, Indexed, 0));
+            for (std::size_t Index = 0; Index < NameCategories.size(); ++Index) {
+                std::string Figure = std::to_string(RowCount) +
+                                     (Indexed ? " rows, index, " : " rows, no index, ") +
+                                     std::string(NameCategories[Index].Label);
+                if (static_cast<int>(Index) == RareCategory) {
+                    Figure += " (1 %)";
+                }
+                const auto* Result = Results.Find(BenchmarkName(RowCount, Indexed, Index));
+                if (Result == nullptr || Result->error_occurred) {
+                    Rows.push_back(MissingRow(std::move(Figure), Result));
+                } else if (Index == 0 || Any == nullptr || Any->error_occurred) {
+                    Rows.push_back(
+                        PlainRow(std::move(Figure), FormatSeconds(SecondsPerPick(*Result))));
+                } else {
+                    const bool Targeted = Indexed && static_cast<int>(Index) == RareCategory &&
+                                          RowCount == RowCounts.back();
+                    Rows.push_back(CompareRow(std::move(Figure), SecondsPerPick(*Result),
+                                              SecondsPerPick(*Any), FormatSeconds,
+                                              Targeted ? RareLimit : 0.0));
+                }
+            }
+        }
+    }
+    return Rows;
+}

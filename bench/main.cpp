@@ -1,0 +1,70 @@
+// The benchmark program. It prints the machine's context and its progress to the error stream,
+// then one summary table of every figure to the standard output.
+//
+// Besides Google Benchmark's own options it takes --smoke: only the smallest generated database,
+// for a quick run that shows the benchmarks still build and work.
+
+#include "GeneratedDatabase.h"
+#include "GrowthBenchmarks.h"
+#include "PickBenchmarks.h"
+#include "SummaryReporter.h"
+
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <vector>
+
+namespace {
+
+// The nine category words, equally shared, as in the shipped name database.
+constexpr TColorShare CategoryColors[] = {
+    {"Appaloosa", 1}, {"Black", 1}, {"Black White", 1}, {"Brown", 1}, {"Female", 1},
+    {"Gray", 1},      {"Paint", 1}, {"Palomino", 1},    {"Red", 1},
+};
+
+int Run(bool Smoke) {
+    TTempFolder Folder;
+    const std::filesystem::path NameDatabase = Folder.Path() / "tavrilo.db3";
+    WriteNameDatabase(NameDatabase, 1500, CategoryColors);
+    AddColorIndex(NameDatabase);
+
+    TGrowthDatabases GrowthDatabases;
+    const std::vector<int> RowCounts =
+        Smoke ? std::vector<int>{10'000} : std::vector<int>{10'000, 100'000, 1'000'000};
+
+    RegisterPickBenchmarks(NameDatabase);
+    RegisterGrowthBenchmarks(GrowthDatabases, RowCounts);
+
+    TSummaryReporter Reporter;
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+
+    std::vector<TSummaryRow> Rows = PickSummary(Reporter);
+    for (TSummaryRow& Row : GrowthSummary(Reporter, RowCounts)) {
+        Rows.push_back(std::move(Row));
+    }
+    PrintSummary(std::cout, Rows);
+    return Reporter.Failed() ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    bool Smoke = false;
+    if (argc == 2 && std::strcmp(argv[1], "--smoke") == 0) {
+        Smoke = true;
+        argc = 1;
+    }
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 2;
+    }
+    try {
+        const int Status = Run(Smoke);
+        benchmark::Shutdown();
+        return Status;
+    } catch (const std::exception& Error) {
+        std::cerr << "tavrilo_bench: " << Error.what() << '\n';
+        return 1;
+    }
+}
