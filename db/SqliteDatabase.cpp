@@ -5,8 +5,7 @@
 
 #include <sqlite3.h>
 
-TSqliteDatabase::TSqliteDatabase(const std::string& FileName)
-{
+TSqliteDatabase::TSqliteDatabase(const std::string& FileName) {
     sqlite3* Opened = nullptr;
     const int Result = sqlite3_open(FileName.c_str(), &Opened);
     // SQLite may hand back a connection even when opening fails: take ownership first, so that
@@ -20,14 +19,12 @@ TSqliteDatabase::TSqliteDatabase(const std::string& FileName)
     Exec("pragma temp_store = memory");
 }
 
-int TSqliteDatabase::Exec(const std::string& Sql)
-{
+int TSqliteDatabase::Exec(const std::string& Sql) {
     Prepare(Sql);
     return Step();
 }
 
-void TSqliteDatabase::Prepare(const std::string& Sql)
-{
+void TSqliteDatabase::Prepare(const std::string& Sql) {
     FinalizeStatement();
     sqlite3_stmt* Prepared = nullptr;
     const int Result = sqlite3_prepare_v2(Handle.get(), Sql.c_str(), -1, &Prepared, nullptr);
@@ -37,18 +34,18 @@ void TSqliteDatabase::Prepare(const std::string& Sql)
     }
 }
 
-int TSqliteDatabase::Step()
-{
+int TSqliteDatabase::Step() {
     if (!Statement) {
         return SQLITE_MISUSE;
     }
     return sqlite3_step(Statement.get());
 }
 
-void TSqliteDatabase::FinalizeStatement() { Statement.reset(); }
+void TSqliteDatabase::FinalizeStatement() {
+    Statement.reset();
+}
 
-void TSqliteDatabase::RaiseError(const std::string& Sql) const
-{
+void TSqliteDatabase::RaiseError(const std::string& Sql) const {
     std::string Message = sqlite3_errmsg(Handle.get());
     if (!Sql.empty()) {
         Message = "Error: " + Message + "\r\n\r\n" + Sql;
@@ -56,7 +53,6 @@ void TSqliteDatabase::RaiseError(const std::string& Sql) const
     throw ESqliteException(Message);
 }
 
-std::unique_ptr<TSqliteQueryResults> TSqliteDatabase::Query(const std::string& Sql)
-{
+std::unique_ptr<TSqliteQueryResults> TSqliteDatabase::Query(const std::string& Sql) {
     return std::make_unique<TSqliteQueryResults>(*this, Sql);
 }

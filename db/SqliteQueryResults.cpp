@@ -5,8 +5,7 @@
 #include <sqlite3.h>
 
 TSqliteQueryResults::TSqliteQueryResults(TSqliteDatabase& Connection, const std::string& Sql)
-    : Database(Connection)
-{
+    : Database(Connection) {
     sqlite3_stmt* Prepared = nullptr;
     const int Result =
         sqlite3_prepare_v2(Database.Handle.get(), Sql.c_str(), -1, &Prepared, nullptr);
@@ -17,8 +16,7 @@ TSqliteQueryResults::TSqliteQueryResults(TSqliteDatabase& Connection, const std:
     Next();
 }
 
-bool TSqliteQueryResults::Next()
-{
+bool TSqliteQueryResults::Next() {
     // Sql that holds no statement (only white space or comments) yields no rows.
     if (!Statement) {
         AtEnd = true;
@@ -32,8 +30,7 @@ bool TSqliteQueryResults::Next()
     return AtEnd;
 }
 
-std::string TSqliteQueryResults::ColumnText(int Index) const
-{
+std::string TSqliteQueryResults::ColumnText(int Index) const {
     // Asking for the length first converts the value to UTF-8 text, which the pointer then
     // shows unchanged.
     const int Length = ColumnBytes(Index);
@@ -44,7 +41,6 @@ std::string TSqliteQueryResults::ColumnText(int Index) const
     return std::string(reinterpret_cast<const char*>(Text), static_cast<std::size_t>(Length));
 }
 
-int TSqliteQueryResults::ColumnBytes(int Index) const
-{
+int TSqliteQueryResults::ColumnBytes(int Index) const {
     return sqlite3_column_bytes(Statement.get(), Index);
 }

@@ -1,12 +1,10 @@
-#include "names/Names.h"
-
 #include "db/SqliteDatabase.h"
 #include "db/SqliteQueryResults.h"
+#include "names/Names.h"
 
 #include <stdexcept>
 
-std::optional<std::string> PickName(TSqliteDatabase* Database, int Index)
-{
+std::optional<std::string> PickName(TSqliteDatabase* Database, int Index) {
     if (Index < 0 || static_cast<std::size_t>(Index) >= NameCategories.size()) {
         throw std::out_of_range("No name category " + std::to_string(Index));
     }

@@ -1,13 +1,10 @@
 #include "TempDatabase.h"
 
-#include <sqlite3.h>
-
 #include <cerrno>
-
+#include <sqlite3.h>
 #include <stdlib.h>
 
-TempFolderTest::TempFolderTest()
-{
+TempFolderTest::TempFolderTest() {
     std::string Template = (std::filesystem::temp_directory_path() / "tavrilo-XXXXXX").string();
     if (mkdtemp(Template.data()) == nullptr) {
         throw std::filesystem::filesystem_error("mkdtemp", Template,
@@ -16,16 +13,16 @@ TempFolderTest::TempFolderTest()
     Folder = Template;
 }
 
-TempFolderTest::~TempFolderTest()
-{
+TempFolderTest::~TempFolderTest() {
     std::error_code Ignored;
     std::filesystem::remove_all(Folder, Ignored);
 }
 
-std::string TempFolderTest::PathOf(const std::string& File) const { return (Folder / File).string(); }
+std::string TempFolderTest::PathOf(const std::string& File) const {
+    return (Folder / File).string();
+}
 
-void TempFolderTest::RunSql(const std::string& Path, const std::string& Sql)
-{
+void TempFolderTest::RunSql(const std::string& Path, const std::string& Sql) {
     sqlite3* Connection = nullptr;
     ASSERT_EQ(sqlite3_open(Path.c_str(), &Connection), SQLITE_OK) << Path;
     char* Error = nullptr;
