@@ -1,9 +1,12 @@
 #include "GrowthBenchmarks.h"
 
+#include "Median.h"
 #include "db/SqliteDatabase.h"
 #include "names/Names.h"
 
+#include <chrono>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,11 +21,18 @@ std::string BenchmarkName(int RowCount, bool Indexed, std::size_t Index) {
 
 void PickFrom(benchmark::State& State, TGrowthDatabases& Databases, int RowCount, bool Indexed,
               int Index) {
+    using Clock = std::chrono::steady_clock;
     TSqliteDatabase Database(Databases.Path(RowCount, Indexed).string());
+    std::vector<double> Picks;
     for (auto _ : State) {
+        const Clock::time_point Start = Clock::now();
         std::optional<std::string> Name = PickName(&Database, Index);
+        const Clock::time_point End = Clock::now();
         benchmark::DoNotOptimize(Name);
+        Picks.push_back(Seconds(End - Start));
+        State.SetIterationTime(Picks.back());
     }
+    State.counters["Median"] = Median(Picks);
 }
 
 } // namespace
@@ -33,7 +43,8 @@ void RegisterGrowthBenchmarks(TGrowthDatabases& Databases, std::span<const int> 
             for (std::size_t Index = 0; Index < NameCategories.size(); ++Index) {
                 benchmark::RegisterBenchmark(BenchmarkName(RowCount, Indexed, Index).c_str(),
                                              PickFrom, std::ref(Databases), RowCount, Indexed,
-                                             static_cast<int>(Index));
+                                             static_cast<int>(Index))
+                    ->UseManualTime();
             }
         }
     }
@@ -42,7 +53,7 @@ void RegisterGrowthBenchmarks(TGrowthDatabases& Databases, std::span<const int> 
 std::vector<TSummaryRow> GrowthSummary(const TSummaryReporter& Results,
                                        std::span<const int> RowCounts) {
     const auto SecondsPerPick = [](const benchmark::BenchmarkReporter::Run& Result) {
-        return Result.real_accumulated_time / static_cast<double>(Result.iterations);
+        return Result.counters.at("Median");
     };
     std::vector<TSummaryRow> Rows;
     for (const int RowCount : RowCounts) {

@@ -1,5 +1,6 @@
 #include "PickBenchmarks.h"
 
+#include "Median.h"
 #include "db/SqliteDatabase.h"
 #include "db/SqliteHandle.h"
 #include "names/Names.h"
@@ -9,6 +10,7 @@
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,8 +60,8 @@ void PickBesideRaw(benchmark::State& State, const std::filesystem::path& Path, i
     const TSqliteConnectionHandle Raw = OpenRaw(Path);
     const std::string Query(NameCategories[static_cast<std::size_t>(Index)].Query);
 
-    Clock::duration Ours{};
-    Clock::duration Reference{};
+    std::vector<double> Ours;
+    std::vector<double> Reference;
     bool OursFirst = false;
     for (auto _ : State) {
         // Taking turns at going first gives neither the advantage of caches the other warmed.
@@ -80,12 +82,12 @@ void PickBesideRaw(benchmark::State& State, const std::filesystem::path& Path, i
             State.SkipWithError("The category has no names");
             break;
         }
-        Ours += AfterOurs - BeforeOurs;
-        Reference += (BeforeOurs - Start) + (End - AfterOurs);
-        State.SetIterationTime(std::chrono::duration<double>(AfterOurs - BeforeOurs).count());
+        Ours.push_back(Seconds(AfterOurs - BeforeOurs));
+        Reference.push_back(Seconds((BeforeOurs - Start) + (End - AfterOurs)));
+        State.SetIterationTime(Ours.back());
     }
-    State.counters["Reference"] = benchmark::Counter(
-        std::chrono::duration<double>(Reference).count(), benchmark::Counter::kAvgIterations);
+    State.counters["Median"] = Median(Ours);
+    State.counters["ReferenceMedian"] = Median(Reference);
 }
 
 } // namespace
@@ -107,10 +109,9 @@ std::vector<TSummaryRow> PickSummary(const TSummaryReporter& Results) {
             Rows.push_back(MissingRow(std::move(Figure), Result));
             continue;
         }
-        const double Seconds =
-            Result->real_accumulated_time / static_cast<double>(Result->iterations);
-        Rows.push_back(CompareRow(std::move(Figure), Seconds, Result->counters.at("Reference"),
-                                  FormatSeconds, PickLimit));
+        Rows.push_back(CompareRow(std::move(Figure), Result->counters.at("Median"),
+                                  Result->counters.at("ReferenceMedian"), FormatSeconds,
+                                  PickLimit));
     }
     return Rows;
 }

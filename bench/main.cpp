@@ -44,6 +44,7 @@ int Run(bool Smoke) {
         Rows.push_back(std::move(Row));
     }
     PrintSummary(std::cout, Rows);
+    std::cout << "Times are medians of each benchmark's steps; ratios are value / reference.\n";
     return Reporter.Failed() ? 1 : 0;
 }
 
