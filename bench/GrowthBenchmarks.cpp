@@ -67,8 +67,11 @@ std::vector<TSummaryRow> GrowthSummary(const TSummaryReporter& Results,
                     Figure += " (1 %)";
                 }
                 const auto* Result = Results.Find(BenchmarkName(RowCount, Indexed, Index));
-                if (Result == nullptr || Result->error_occurred) {
-                    Rows.push_back(MissingRow(std::move(Figure), Result));
+                if (Result == nullptr) {
+                    continue;
+                }
+                if (Result->error_occurred) {
+                    Rows.push_back(ErrorRow(std::move(Figure), *Result));
                 } else if (Index == 0 || Any == nullptr || Any->error_occurred) {
                     Rows.push_back(
                         PlainRow(std::move(Figure), FormatSeconds(SecondsPerPick(*Result))));

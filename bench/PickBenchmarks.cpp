@@ -105,8 +105,11 @@ std::vector<TSummaryRow> PickSummary(const TSummaryReporter& Results) {
     for (std::size_t Index = 0; Index < NameCategories.size(); ++Index) {
         std::string Figure = "Pick " + std::string(NameCategories[Index].Label) + " vs C API";
         const auto* Result = Results.Find(BenchmarkName(Index));
-        if (Result == nullptr || Result->error_occurred) {
-            Rows.push_back(MissingRow(std::move(Figure), Result));
+        if (Result == nullptr) {
+            continue;
+        }
+        if (Result->error_occurred) {
+            Rows.push_back(ErrorRow(std::move(Figure), *Result));
             continue;
         }
         Rows.push_back(CompareRow(std::move(Figure), Result->counters.at("Median"),

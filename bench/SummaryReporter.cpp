@@ -73,11 +73,8 @@ TSummaryRow PlainRow(std::string Figure, std::string Value) {
     return {std::move(Figure), std::move(Value), {}, {}, {}, {}};
 }
 
-TSummaryRow MissingRow(std::string Figure, const benchmark::BenchmarkReporter::Run* Result) {
-    if (Result == nullptr) {
-        return PlainRow(std::move(Figure), "not run");
-    }
-    return PlainRow(std::move(Figure), "error: " + Result->error_message);
+TSummaryRow ErrorRow(std::string Figure, const benchmark::BenchmarkReporter::Run& Result) {
+    return PlainRow(std::move(Figure), "error: " + Result.error_message);
 }
 
 void PrintSummary(std::ostream& Out, std::span<const TSummaryRow> Rows) {

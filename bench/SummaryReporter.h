@@ -40,11 +40,11 @@ struct TSummaryRow {
 TSummaryRow CompareRow(std::string Figure, double Value, double Reference,
                        std::string (*Format)(double), double Limit);
 
-/// A row for a figure with no reference, or an error text in place of the value.
+/// A row for a figure with no reference.
 TSummaryRow PlainRow(std::string Figure, std::string Value);
 
-/// A row for a benchmark that did not run or failed.
-TSummaryRow MissingRow(std::string Figure, const benchmark::BenchmarkReporter::Run* Result);
+/// A row for a benchmark that failed, with its error text in place of the value.
+TSummaryRow ErrorRow(std::string Figure, const benchmark::BenchmarkReporter::Run& Result);
 
 /// Seconds in the unit that suits them ("12.3 us", "4.56 ms").
 std::string FormatSeconds(double Seconds);

@@ -1,12 +1,14 @@
 // The benchmark program. It prints the machine's context and its progress to the error stream,
 // then one summary table of every figure to the standard output.
 //
-// Besides Google Benchmark's own options it takes --smoke: only the smallest generated database,
-// for a quick run that shows the benchmarks still build and work.
+// Besides Google Benchmark's own options it takes --smoke: only the smallest generated database
+// and one start-up of each program, for a quick run that shows the benchmarks still build and
+// work.
 
 #include "GeneratedDatabase.h"
 #include "GrowthBenchmarks.h"
 #include "PickBenchmarks.h"
+#include "StartupBenchmarks.h"
 #include "SummaryReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -35,12 +37,17 @@ int Run(bool Smoke) {
 
     RegisterPickBenchmarks(NameDatabase);
     RegisterGrowthBenchmarks(GrowthDatabases, RowCounts);
+    RegisterStartupBenchmarks({TAVRILO_STARTUP_PROGRAM, TAVRILO_BARE_WINDOW, Folder.Path()},
+                              Smoke ? 1 : 20);
 
     TSummaryReporter Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);
 
     std::vector<TSummaryRow> Rows = PickSummary(Reporter);
     for (TSummaryRow& Row : GrowthSummary(Reporter, RowCounts)) {
+        Rows.push_back(std::move(Row));
+    }
+    for (TSummaryRow& Row : StartupSummary(Reporter)) {
         Rows.push_back(std::move(Row));
     }
     PrintSummary(std::cout, Rows);
