@@ -1,14 +1,13 @@
 #include "StartupBenchmarks.h"
 
 #include "Median.h"
-#include "db/SqliteDatabase.h"
-#include "names/Names.h"
 
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <map>
+#include <span>
 #include <spawn.h>
 #include <sstream>
 #include <stdexcept>
@@ -25,11 +24,11 @@ namespace {
 constexpr double StartupLimit = 1.15;
 
 constexpr const char* LaunchBenchmark = "Startup/Launch";
-constexpr const char* OpenBenchmark = "Startup/Open";
-constexpr const char* OpeningFigure = "    of which opening the name database (in process)";
 
 // The milestones that both start-up programs report, in order, and the phases between them.
 constexpr std::array<const char*, 4> Milestones = {"main", "application", "window", "painted"};
+// The milestones that the opener reports.
+constexpr std::array<const char*, 2> OpenerMilestones = {"main", "opened"};
 constexpr std::array<const char*, 4> Phases = {"  loading, launch to main", "  application object",
                                                "  building the window",
                                                "  first paint, show to painted"};
@@ -65,8 +64,10 @@ struct TLaunch {
     double PeakKibibytes = 0.0;
 };
 
-// Launches Program in Folder, waits for it to end, and reads the milestones it reports.
-TLaunch Launch(const std::filesystem::path& Program, const std::filesystem::path& Folder) {
+// Launches Program in Folder, waits for it to end, and reads the milestones it reports, which
+// must include Expected.
+TLaunch Launch(const std::filesystem::path& Program, const std::filesystem::path& Folder,
+               std::span<const char* const> Expected) {
     std::array<int, 2> Ends{};
     if (pipe2(Ends.data(), O_CLOEXEC) != 0) {
         FailWithErrno("pipe2", errno);
@@ -78,17 +79,17 @@ TLaunch Launch(const std::filesystem::path& Program, const std::filesystem::path
     posix_spawn_file_actions_init(&Actions);
     posix_spawn_file_actions_adddup2(&Actions, Writing.Get(), STDOUT_FILENO);
     posix_spawn_file_actions_addchdir_np(&Actions, Folder.c_str());
-    std::string Name = Program.string();
-    std::array<char*, 2> Arguments = {Name.data(), nullptr};
+    std::string File = Program.string();
+    std::array<char*, 2> Arguments = {File.data(), nullptr};
     pid_t Child = 0;
     const long long Start = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                 std::chrono::steady_clock::now().time_since_epoch())
                                 .count();
     const int Error =
-        posix_spawn(&Child, Name.c_str(), &Actions, nullptr, Arguments.data(), environ);
+        posix_spawn(&Child, File.c_str(), &Actions, nullptr, Arguments.data(), environ);
     posix_spawn_file_actions_destroy(&Actions);
     if (Error != 0) {
-        FailWithErrno("Cannot start " + Name, Error);
+        FailWithErrno("Cannot start " + File, Error);
     }
     Writing.Close();
 
@@ -117,14 +118,14 @@ TLaunch Launch(const std::filesystem::path& Program, const std::filesystem::path
     // ru_maxrss is in kibibytes on Linux.
     Result.PeakKibibytes = static_cast<double>(Usage.ru_maxrss);
     std::istringstream Lines(Output);
-    std::string Milestone;
+    std::string Name;
     long long At = 0;
-    while (Lines >> Milestone >> At) {
-        Result.Reached[Milestone] = static_cast<double>(At - Start) * 1e-9;
+    while (Lines >> Name >> At) {
+        Result.Reached[Name] = static_cast<double>(At - Start) * 1e-9;
     }
-    for (const char* Expected : Milestones) {
-        if (!Result.Reached.contains(Expected)) {
-            throw std::runtime_error(Program.filename().string() + " did not report " + Expected);
+    for (const char* Milestone : Expected) {
+        if (!Result.Reached.contains(Milestone)) {
+            throw std::runtime_error(Program.filename().string() + " did not report " + Milestone);
         }
     }
     return Result;
@@ -155,6 +156,7 @@ void Count(benchmark::State& State, const std::string& Prefix,
 void LaunchBesideBare(benchmark::State& State, const TStartupPrograms& Programs) {
     std::vector<TLaunch> Ours;
     std::vector<TLaunch> Bare;
+    std::vector<double> Opens;
     bool OursFirst = false;
     try {
         for (auto _ : State) {
@@ -162,13 +164,15 @@ void LaunchBesideBare(benchmark::State& State, const TStartupPrograms& Programs)
             // brought into the page cache.
             OursFirst = !OursFirst;
             if (OursFirst) {
-                Ours.push_back(Launch(Programs.Program, Programs.Folder));
+                Ours.push_back(Launch(Programs.Program, Programs.Folder, Milestones));
             }
-            Bare.push_back(Launch(Programs.Bare, Programs.Folder));
+            Bare.push_back(Launch(Programs.Bare, Programs.Folder, Milestones));
             if (!OursFirst) {
-                Ours.push_back(Launch(Programs.Program, Programs.Folder));
+                Ours.push_back(Launch(Programs.Program, Programs.Folder, Milestones));
             }
             State.SetIterationTime(Ours.back().Reached.at("painted"));
+            const TLaunch Opened = Launch(Programs.Opener, Programs.Folder, OpenerMilestones);
+            Opens.push_back(Opened.Reached.at("opened") - Opened.Reached.at("main"));
         }
     } catch (const std::exception& Error) {
         State.SkipWithError(Error.what());
@@ -176,47 +180,24 @@ void LaunchBesideBare(benchmark::State& State, const TStartupPrograms& Programs)
     }
     Count(State, "", Ours);
     Count(State, "Bare", Bare);
-}
-
-void OpenNameDatabase(benchmark::State& State, const std::filesystem::path& File) {
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> Opens;
-    for (auto _ : State) {
-        const Clock::time_point Start = Clock::now();
-        const TSqliteDatabase Database(File.string());
-        const Clock::time_point End = Clock::now();
-        Opens.push_back(Seconds(End - Start));
-        State.SetIterationTime(Opens.back());
-    }
-    State.counters["Median"] = Median(Opens);
+    State.counters["Open"] = Median(Opens);
 }
 
 } // namespace
 
 void RegisterStartupBenchmarks(const TStartupPrograms& Programs, int Rounds) {
-    benchmark::RegisterBenchmark(OpenBenchmark, OpenNameDatabase,
-                                 Programs.Folder / NameDatabaseFileName)
-        ->UseManualTime();
     benchmark::RegisterBenchmark(LaunchBenchmark, LaunchBesideBare, Programs)
         ->UseManualTime()
         ->Iterations(Rounds);
 }
 
 std::vector<TSummaryRow> StartupSummary(const TSummaryReporter& Results) {
-    std::vector<TSummaryRow> Opening;
-    if (const auto* Opened = Results.Find(OpenBenchmark)) {
-        Opening.push_back(
-            Opened->error_occurred
-                ? ErrorRow(OpeningFigure, *Opened)
-                : PlainRow(OpeningFigure, FormatSeconds(Opened->counters.at("Median"))));
-    }
     const auto* Launched = Results.Find(LaunchBenchmark);
     if (Launched == nullptr) {
-        return Opening;
+        return {};
     }
     if (Launched->error_occurred) {
-        Opening.insert(Opening.begin(), ErrorRow("Start-up, launch to first paint", *Launched));
-        return Opening;
+        return {ErrorRow("Start-up, launch to first paint", *Launched)};
     }
     const auto& Counters = Launched->counters;
     std::vector<TSummaryRow> Rows = {
@@ -230,7 +211,8 @@ std::vector<TSummaryRow> StartupSummary(const TSummaryReporter& Results) {
                                   FormatSeconds, 0.0));
         // The window opens the name database as the last step of its building.
         if (Milestones[Phase] == std::string_view("window")) {
-            Rows.insert(Rows.end(), Opening.begin(), Opening.end());
+            Rows.push_back(PlainRow("    of which opening the name database (own process)",
+                                    FormatSeconds(Counters.at("Open"))));
         }
     }
     return Rows;

@@ -37,8 +37,9 @@ int Run(bool Smoke) {
 
     RegisterPickBenchmarks(NameDatabase);
     RegisterGrowthBenchmarks(GrowthDatabases, RowCounts);
-    RegisterStartupBenchmarks({TAVRILO_STARTUP_PROGRAM, TAVRILO_BARE_WINDOW, Folder.Path()},
-                              Smoke ? 1 : 20);
+    RegisterStartupBenchmarks(
+        {TAVRILO_STARTUP_PROGRAM, TAVRILO_BARE_WINDOW, TAVRILO_OPEN_DATABASE, Folder.Path()},
+        Smoke ? 1 : 20);
 
     TSummaryReporter Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);
