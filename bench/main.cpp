@@ -19,17 +19,8 @@
 
 namespace {
 
-// The nine category words, equally shared, as in the shipped name database.
-constexpr TColorShare CategoryColors[] = {
-    {"Appaloosa", 1}, {"Black", 1}, {"Black White", 1}, {"Brown", 1}, {"Female", 1},
-    {"Gray", 1},      {"Paint", 1}, {"Palomino", 1},    {"Red", 1},
-};
-
 int Run(bool Smoke) {
-    TTempFolder Folder;
-    const std::filesystem::path NameDatabase = Folder.Path() / "tavrilo.db3";
-    WriteNameDatabase(NameDatabase, 1500, CategoryColors);
-    AddColorIndex(NameDatabase);
+    const std::filesystem::path NameDatabase = TAVRILO_SHIPPED_DATABASE;
 
     TGrowthDatabases GrowthDatabases;
     const std::vector<int> RowCounts =
@@ -37,9 +28,9 @@ int Run(bool Smoke) {
 
     RegisterPickBenchmarks(NameDatabase);
     RegisterGrowthBenchmarks(GrowthDatabases, RowCounts);
-    RegisterStartupBenchmarks(
-        {TAVRILO_STARTUP_PROGRAM, TAVRILO_BARE_WINDOW, TAVRILO_OPEN_DATABASE, Folder.Path()},
-        Smoke ? 1 : 20);
+    RegisterStartupBenchmarks({TAVRILO_STARTUP_PROGRAM, TAVRILO_BARE_WINDOW, TAVRILO_OPEN_DATABASE,
+                               NameDatabase.parent_path()},
+                              Smoke ? 1 : 20);
 
     TSummaryReporter Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);
