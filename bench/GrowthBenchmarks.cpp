@@ -19,6 +19,15 @@ std::string BenchmarkName(int RowCount, bool Indexed, std::size_t Index) {
            std::to_string(Index);
 }
 
+// RowCount with its digits grouped in threes ("1,000,000").
+std::string Grouped(int RowCount) {
+    std::string Digits = std::to_string(RowCount);
+    for (auto At = static_cast<std::ptrdiff_t>(Digits.size()) - 3; At > 0; At -= 3) {
+        Digits.insert(static_cast<std::size_t>(At), ",");
+    }
+    return Digits;
+}
+
 void PickFrom(benchmark::State& State, TGrowthDatabases& Databases, int RowCount, bool Indexed,
               int Index) {
     using Clock = std::chrono::steady_clock;
@@ -60,7 +69,7 @@ std::vector<TSummaryRow> GrowthSummary(const TSummaryReporter& Results,
         for (const bool Indexed : {true, false}) {
             const auto* Any = Results.Find(BenchmarkName(RowCount, Indexed, 0));
             for (std::size_t Index = 0; Index < NameCategories.size(); ++Index) {
-                std::string Figure = std::to_string(RowCount) +
+                std::string Figure = Grouped(RowCount) +
                                      (Indexed ? " rows, index, " : " rows, no index, ") +
                                      std::string(NameCategories[Index].Label);
                 if (static_cast<int>(Index) == RareCategory) {

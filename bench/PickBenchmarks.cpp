@@ -103,7 +103,8 @@ void RegisterPickBenchmarks(const std::filesystem::path& Path) {
 std::vector<TSummaryRow> PickSummary(const TSummaryReporter& Results) {
     std::vector<TSummaryRow> Rows;
     for (std::size_t Index = 0; Index < NameCategories.size(); ++Index) {
-        std::string Figure = "Pick " + std::string(NameCategories[Index].Label) + " vs C API";
+        std::string Figure =
+            "Shipped database, " + std::string(NameCategories[Index].Label) + ", vs C API";
         const auto* Result = Results.Find(BenchmarkName(Index));
         if (Result == nullptr) {
             continue;
