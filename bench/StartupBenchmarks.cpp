@@ -1,0 +1,219 @@
+#include "StartupBenchmarks.h"
+
+#include "Median.h"
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <map>
+#include <span>
+#include <spawn.h>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+// The program at most this many times the bare window, in time and in peak memory.
+constexpr double StartupLimit = 1.15;
+
+constexpr const char* LaunchBenchmark = "Startup/Launch";
+
+// The milestones that both start-up programs report, in order, and the phases between them.
+constexpr std::array<const char*, 4> Milestones = {"main", "application", "window", "painted"};
+// The milestones that the opener reports.
+constexpr std::array<const char*, 2> OpenerMilestones = {"main", "opened"};
+constexpr std::array<const char*, 4> Phases = {"  loading, launch to main", "  application object",
+                                               "  building the window",
+                                               "  first paint, show to painted"};
+
+[[noreturn]] void FailWithErrno(const std::string& What, int Error) {
+    throw std::system_error(Error, std::generic_category(), What);
+}
+
+// One end of a pipe, closed with its owner.
+class TDescriptor {
+public:
+    explicit TDescriptor(int Descriptor)
+        : Value(Descriptor) {}
+    ~TDescriptor() { Close(); }
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+
+    int Get() const { return Value; }
+    void Close() {
+        if (Value >= 0) {
+            close(Value);
+            Value = -1;
+        }
+    }
+
+private:
+    int Value;
+};
+
+// One start-up: the seconds from launch to each milestone, and the peak resident memory.
+struct TLaunch {
+    std::map<std::string, double> Reached;
+    double PeakKibibytes = 0.0;
+};
+
+// Launches Program in Folder, waits for it to end, and reads the milestones it reports, which
+// must include Expected.
+TLaunch Launch(const std::filesystem::path& Program, const std::filesystem::path& Folder,
+               std::span<const char* const> Expected) {
+    std::array<int, 2> Ends{};
+    if (pipe2(Ends.data(), O_CLOEXEC) != 0) {
+        FailWithErrno("pipe2", errno);
+    }
+    TDescriptor Reading(Ends[0]);
+    TDescriptor Writing(Ends[1]);
+
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_adddup2(&Actions, Writing.Get(), STDOUT_FILENO);
+    posix_spawn_file_actions_addchdir_np(&Actions, Folder.c_str());
+    std::string File = Program.string();
+    std::array<char*, 2> Arguments = {File.data(), nullptr};
+    pid_t Child = 0;
+    const long long Start = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                std::chrono::steady_clock::now().time_since_epoch())
+                                .count();
+    const int Error =
+        posix_spawn(&Child, File.c_str(), &Actions, nullptr, Arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&Actions);
+    if (Error != 0) {
+        FailWithErrno("Cannot start " + File, Error);
+    }
+    Writing.Close();
+
+    std::string Output;
+    std::array<char, 512> Buffer{};
+    for (;;) {
+        const ssize_t Count = read(Reading.Get(), Buffer.data(), Buffer.size());
+        if (Count > 0) {
+            Output.append(Buffer.data(), static_cast<std::size_t>(Count));
+        } else if (Count == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    int Status = 0;
+    rusage Usage{};
+    while (wait4(Child, &Status, 0, &Usage) < 0) {
+        if (errno != EINTR) {
+            FailWithErrno("wait4", errno);
+        }
+    }
+    if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0) {
+        throw std::runtime_error(Program.filename().string() + " did not end normally");
+    }
+
+    TLaunch Result;
+    // ru_maxrss is in kibibytes on Linux.
+    Result.PeakKibibytes = static_cast<double>(Usage.ru_maxrss);
+    std::istringstream Lines(Output);
+    std::string Name;
+    long long At = 0;
+    while (Lines >> Name >> At) {
+        Result.Reached[Name] = static_cast<double>(At - Start) * 1e-9;
+    }
+    for (const char* Milestone : Expected) {
+        if (!Result.Reached.contains(Milestone)) {
+            throw std::runtime_error(Program.filename().string() + " did not report " + Milestone);
+        }
+    }
+    return Result;
+}
+
+// The counters of one side: the median time to the first paint, the median peak memory and
+// the median of each phase.
+void Count(benchmark::State& State, const std::string& Prefix,
+           const std::vector<TLaunch>& Launches) {
+    std::vector<double> Painted;
+    std::vector<double> Memory;
+    for (const TLaunch& One : Launches) {
+        Painted.push_back(One.Reached.at("painted"));
+        Memory.push_back(One.PeakKibibytes);
+    }
+    State.counters[Prefix + "Time"] = Median(Painted);
+    State.counters[Prefix + "Memory"] = Median(Memory);
+    for (std::size_t Phase = 0; Phase < Phases.size(); ++Phase) {
+        std::vector<double> Spans;
+        for (const TLaunch& One : Launches) {
+            const double From = Phase == 0 ? 0.0 : One.Reached.at(Milestones[Phase - 1]);
+            Spans.push_back(One.Reached.at(Milestones[Phase]) - From);
+        }
+        State.counters[Prefix + "Phase" + std::to_string(Phase)] = Median(Spans);
+    }
+}
+
+void LaunchBesideBare(benchmark::State& State, const TStartupPrograms& Programs) {
+    std::vector<TLaunch> Ours;
+    std::vector<TLaunch> Bare;
+    std::vector<double> Opens;
+    bool OursFirst = false;
+    try {
+        for (auto _ : State) {
+            // Taking turns at going first gives neither the advantage of files the other
+            // brought into the page cache.
+            OursFirst = !OursFirst;
+            if (OursFirst) {
+                Ours.push_back(Launch(Programs.Program, Programs.Folder, Milestones));
+            }
+            Bare.push_back(Launch(Programs.Bare, Programs.Folder, Milestones));
+            if (!OursFirst) {
+                Ours.push_back(Launch(Programs.Program, Programs.Folder, Milestones));
+            }
+            State.SetIterationTime(Ours.back().Reached.at("painted"));
+            const TLaunch Opened = Launch(Programs.Opener, Programs.Folder, OpenerMilestones);
+            Opens.push_back(Opened.Reached.at("opened") - Opened.Reached.at("main"));
+        }
+    } catch (const std::exception& Error) {
+        State.SkipWithError(Error.what());
+        return;
+    }
+    Count(State, "", Ours);
+    Count(State, "Bare", Bare);
+    State.counters["Open"] = Median(Opens);
+}
+
+} // namespace
+
+void RegisterStartupBenchmarks(const TStartupPrograms& Programs, int Rounds) {
+    benchmark::RegisterBenchmark(LaunchBenchmark, LaunchBesideBare, Programs)
+        ->UseManualTime()
+        ->Iterations(Rounds);
+}
+
+std::vector<TSummaryRow> StartupSummary(const TSummaryReporter& Results) {
+    const auto* Launched = Results.Find(LaunchBenchmark);
+    if (Launched == nullptr) {
+        return {};
+    }
+    if (Launched->error_occurred) {
+        return {ErrorRow("Start-up, launch to first paint", *Launched)};
+    }
+    const auto& Counters = Launched->counters;
+    std::vector<TSummaryRow> Rows = {
+        CompareRow("Start-up, launch to first paint vs bare window", Counters.at("Time"),
+                   Counters.at("BareTime"), FormatSeconds, StartupLimit),
+        CompareRow("Start-up peak memory (ru_maxrss) vs bare window", Counters.at("Memory"),
+                   Counters.at("BareMemory"), FormatKibibytes, StartupLimit)};
+    for (std::size_t Phase = 0; Phase < Phases.size(); ++Phase) {
+        const std::string Key = "Phase" + std::to_string(Phase);
+        Rows.push_back(CompareRow(Phases[Phase], Counters.at(Key), Counters.at("Bare" + Key),
+                                  FormatSeconds, 0.0));
+        // The window opens the name database as the last step of its building.
+        if (Milestones[Phase] == std::string_view("window")) {
+            Rows.push_back(PlainRow("    of which opening the name database (own process)",
+                                    FormatSeconds(Counters.at("Open"))));
+        }
+    }
+    return Rows;
+}
