@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// One row of the name database: a category word and a name, both UTF-8 text.
+struct TNameEntry {
+    std::string Category;
+    std::string Name;
+
+    bool operator==(const TNameEntry&) const = default;
+};
+
+/// A name list that cannot be read or breaks a rule. The message starts with the file and
+/// the line ("black.txt:12: ").
+class ENameListError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The category words a name list may declare, as the category queries look for them.
+inline constexpr std::array<std::string_view, 9> CategoryWords = {
+    "Appaloosa", "Black", "Black White", "Brown", "Female", "Gray", "Paint", "Palomino", "Red"};
+
+/// The longest name in characters (Unicode code points), spaces and punctuation included.
+inline constexpr std::size_t MaxNameLength = 18;
+
+/// Reads the name lists Files, in order, and returns their names in file order.
+///
+/// A name list is UTF-8 text. Its first line is "Category: " followed by one of
+/// CategoryWords; every further line holds one name. Throws ENameListError, naming the file
+/// and line, when a file cannot be read, when its first line names no category word, and
+/// for a name that is empty, has white space at its start or end, is not valid UTF-8, holds
+/// a control character or a curly quote, or is longer than MaxNameLength; and for a name
+/// that stands twice in one category, across files as well, ignoring the letter case of
+/// ASCII and Latin-1 letters.
+std::vector<TNameEntry> ReadNameLists(const std::vector<std::filesystem::path>& Files);

@@ -1,0 +1,88 @@
+#include "db/SqliteDatabase.h"
+#include "db/SqliteQueryResults.h"
+#include "namedb/NameDatabaseWriter.h"
+#include "names/Names.h"
+#include "support/TempDatabase.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sys/wait.h>
+
+namespace {
+
+class NameDatabaseWriterTest : public TempFolderTest {
+protected:
+    static std::string ReadAll(const std::string& Path) {
+        std::ifstream Input(Path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(Input), std::istreambuf_iterator<char>()};
+    }
+
+    static std::string QueryOne(TSqliteDatabase& Database, const std::string& Sql) {
+        const auto Results = Database.Query(Sql);
+        return Results->Eof() ? "" : Results->ColumnText(0);
+    }
+
+    // The files of the test's folder, by name.
+    std::set<std::string> FolderContent() const {
+        std::set<std::string> Names;
+        for (const auto& Entry : std::filesystem::directory_iterator(Folder)) {
+            Names.insert(Entry.path().filename().string());
+        }
+        return Names;
+    }
+};
+
+TEST_F(NameDatabaseWriterTest, WritesTheNamesAsTheProgramReadsThem) {
+    const std::string Path = PathOf("tavrilo.db3");
+    WriteNameDatabase({{"Black", "Onyx"}, {"Female", "Zoë"}, {"Palomino", "Crème Brûlée"}}, Path);
+    TSqliteDatabase Database(Path);
+    EXPECT_EQ(PickName(&Database, 2), "Onyx");
+    EXPECT_EQ(PickName(&Database, 5), "Zoë");
+    EXPECT_EQ(PickName(&Database, 8), "Crème Brûlée");
+    EXPECT_EQ(PickName(&Database, 9), std::nullopt);
+    EXPECT_EQ(QueryOne(Database, "SELECT COUNT(*) FROM horse_name"), "3");
+    EXPECT_EQ(QueryOne(Database, "PRAGMA journal_mode"), "delete");
+    EXPECT_EQ(FolderContent(), std::set<std::string>{"tavrilo.db3"});
+}
+
+TEST_F(NameDatabaseWriterTest, ReplacesAnExistingDatabaseWhole) {
+    const std::string Path = PathOf("tavrilo.db3");
+    WriteNameDatabase({{"Black", "Onyx"}, {"Black", "Raven"}}, Path);
+    WriteNameDatabase({{"Red", "Copper"}}, Path);
+    TSqliteDatabase Database(Path);
+    EXPECT_EQ(QueryOne(Database, "SELECT group_concat(name) FROM horse_name"), "Copper");
+}
+
+TEST_F(NameDatabaseWriterTest, FailedBuildLeavesTheTargetAndNoTemporaryFile) {
+    // A folder in the target's place makes the final rename fail after the whole database
+    // has been written beside it.
+    const std::string Path = PathOf("tavrilo.db3");
+    std::filesystem::create_directory(Path);
+    std::ofstream(Path + "/keep") << "kept";
+    EXPECT_THROW(WriteNameDatabase({{"Black", "Onyx"}}, Path), std::runtime_error);
+    EXPECT_EQ(ReadAll(Path + "/keep"), "kept");
+    EXPECT_EQ(FolderContent(), std::set<std::string>{"tavrilo.db3"});
+}
+
+TEST_F(NameDatabaseWriterTest, ToolRejectsABadListAndKeepsTheOldDatabase) {
+    const std::string Path = PathOf("tavrilo.db3");
+    WriteNameDatabase({{"Black", "Onyx"}}, Path);
+    const std::string Before = ReadAll(Path);
+    const std::string Good = PathOf("black.txt");
+    const std::string Bad = PathOf("red.txt");
+    std::ofstream(Good) << "Category: Black\nRaven\n";
+    std::ofstream(Bad) << "Category: Red\nCopper\nCopper \n";
+    const std::string Errors = PathOf("errors.txt");
+    const std::string Command =
+        std::string(TAVRILO_MAKEDB) + " " + Path + " " + Good + " " + Bad + " 2> " + Errors;
+    const int Status = std::system(Command.c_str());
+    ASSERT_TRUE(WIFEXITED(Status));
+    EXPECT_EQ(WEXITSTATUS(Status), 1);
+    EXPECT_EQ(ReadAll(Errors), "tavrilo-makedb: " + Bad +
+                                   ":3: name \"Copper \" has white space at its start or end\n");
+    EXPECT_EQ(ReadAll(Path), Before);
+}
+
+} // namespace
