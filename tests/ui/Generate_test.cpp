@@ -1,0 +1,241 @@
+// Generate clicks over real name databases, and the messages of a failed opening or pick.
+#include "UiTestSupport.h"
+#include "db/SqliteDatabase.h"
+#include "names/Names.h"
+#include "ui/main.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString GenerateMessage =
+    QStringLiteral("Database error. Can not find data in the database.");
+const QString OpenMessage = QStringLiteral("Database Error. Can not open database.");
+
+} // namespace
+
+class TGenerateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void testGenerateGivesANameOfTheChosenCategory_data();
+    void testGenerateGivesANameOfTheChosenCategory();
+    void testCategoryWithoutNamesLeavesTheLabelAndShowsNothing();
+    void testMissingFileLeavesAnEmptyFileAndEveryClickFails();
+    void testUnopenableFileShowsTheOpeningMessageBeforeTheWindow();
+    void testFileThatIsNotADatabaseFailsToOpenAndIsLeftAsItWas();
+    void testMarkupInANameShowsAsText();
+    void testUtf8NameShowsDecoded();
+    void testLongNameWidensTheLabelToTheRight();
+    void testShownNameIsSelectableOutsideTheTabOrder();
+
+private:
+    // Makes the window in the current folder and shows it.
+    void OpenWindow();
+    void Generate(int Category);
+
+    std::optional<TWorkFolder> Folder;
+    std::unique_ptr<TMessageBoxWatcher> Messages;
+    std::unique_ptr<TFormMain> Window;
+    QLabel* DogLabel = nullptr;
+};
+
+void TGenerateTest::init() {
+    Folder.emplace();
+    Messages = std::make_unique<TMessageBoxWatcher>();
+}
+
+void TGenerateTest::cleanup() {
+    Window.reset();
+    Messages.reset();
+    Folder.reset();
+}
+
+void TGenerateTest::OpenWindow() {
+    Window = std::make_unique<TFormMain>();
+    Window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+    DogLabel = Window->findChild<QLabel*>(QStringLiteral("DogLabel"));
+    QVERIFY(DogLabel != nullptr);
+}
+
+void TGenerateTest::Generate(int Category) {
+    Window->findChild<QComboBox*>(QStringLiteral("DogCategory"))->setCurrentIndex(Category);
+    QTest::mouseClick(Window->findChild<QPushButton*>(QStringLiteral("ButtonGenerate")),
+                      Qt::LeftButton);
+}
+
+void TGenerateTest::testGenerateGivesANameOfTheChosenCategory_data() {
+    QTest::addColumn<int>("Category");
+    QTest::addColumn<QStringList>("Expected");
+
+    const QStringList All{"Spotty", "Leopard", "Midnight", "Domino", "Chestnut",
+                          "Bella",  "Smoke",   "Patches",  "Goldie", "Ruby"};
+    QTest::newRow("-- Any --") << 0 << All;
+    QTest::newRow("Appaloosa") << 1 << QStringList{"Spotty", "Leopard"};
+    QTest::newRow("Black") << 2 << QStringList{"Midnight"};
+    QTest::newRow("Black White") << 3 << QStringList{"Domino"};
+    QTest::newRow("Brown") << 4 << QStringList{"Chestnut"};
+    QTest::newRow("Female") << 5 << QStringList{"Bella"};
+    QTest::newRow("Gray") << 6 << QStringList{"Smoke"};
+    QTest::newRow("Paint") << 7 << QStringList{"Patches"};
+    QTest::newRow("Palomino, filed in capitals") << 8 << QStringList{"Goldie"};
+    QTest::newRow("Red") << 9 << QStringList{"Ruby"};
+}
+
+void TGenerateTest::testGenerateGivesANameOfTheChosenCategory() {
+    QFETCH(int, Category);
+    QFETCH(QStringList, Expected);
+    WriteNameDatabase(NameDatabaseFileName, {{"Appaloosa", "Spotty"},
+                                             {"appaloosa", "Leopard"},
+                                             {"Black", "Midnight"},
+                                             {"Black White", "Domino"},
+                                             {"Brown", "Chestnut"},
+                                             {"Female", "Bella"},
+                                             {"Gray", "Smoke"},
+                                             {"Paint", "Patches"},
+                                             {"PALOMINO", "Goldie"},
+                                             {"Red", "Ruby"}});
+    OpenWindow();
+
+    QStringList Seen;
+    for (int Click = 0; Click < 20; ++Click) {
+        Generate(Category);
+        QVERIFY2(Expected.contains(DogLabel->text()), qPrintable(DogLabel->text()));
+        Seen.append(DogLabel->text());
+    }
+    QVERIFY(Messages->Shown().empty());
+    // The label keeps to its text's size.
+    QCOMPARE(DogLabel->size(), DogLabel->sizeHint());
+    if (Category == 0) {
+        SavePicture(*Window, QStringLiteral("window-with-name.png"));
+    }
+}
+
+void TGenerateTest::testCategoryWithoutNamesLeavesTheLabelAndShowsNothing() {
+    WriteNameDatabase(NameDatabaseFileName, {{"Black", "Midnight"}});
+    OpenWindow();
+    Generate(0);
+    QCOMPARE(DogLabel->text(), QStringLiteral("Midnight"));
+
+    Generate(9); // Red: no names.
+
+    QCOMPARE(DogLabel->text(), QStringLiteral("Midnight"));
+    QVERIFY(Messages->Shown().empty());
+}
+
+void TGenerateTest::testMissingFileLeavesAnEmptyFileAndEveryClickFails() {
+    OpenWindow();
+
+    QVERIFY(Messages->Shown().empty());
+    QVERIFY(NameDatabase != nullptr);
+    QFile Created(Folder->PathOf(NameDatabaseFileName));
+    QVERIFY(Created.exists());
+    QCOMPARE(Created.size(), 0);
+
+    Generate(0);
+    Generate(5);
+    QCOMPARE(Messages->Texts(), (QStringList{GenerateMessage, GenerateMessage}));
+    QCOMPARE(DogLabel->text(), QString());
+}
+
+void TGenerateTest::testUnopenableFileShowsTheOpeningMessageBeforeTheWindow() {
+    // A folder in place of the file: SQLite can not open it as a database.
+    QVERIFY(QDir().mkdir(NameDatabaseFileName));
+    OpenWindow();
+
+    QCOMPARE(Messages->Texts(), QStringList{OpenMessage});
+    QVERIFY(!Messages->Shown().front().MainWindowShown);
+    QVERIFY(NameDatabase == nullptr);
+    QVERIFY(Window->isVisible());
+
+    Generate(0);
+    Generate(3);
+    QCOMPARE(Messages->Texts(), (QStringList{OpenMessage, GenerateMessage, GenerateMessage}));
+    QCOMPARE(DogLabel->text(), QString());
+}
+
+void TGenerateTest::testFileThatIsNotADatabaseFailsToOpenAndIsLeftAsItWas() {
+    QFile Garbage(NameDatabaseFileName);
+    QVERIFY(Garbage.open(QIODevice::WriteOnly));
+    Garbage.write(QByteArray(4096, 'x'));
+    Garbage.close();
+    OpenWindow();
+
+    Generate(0);
+    Generate(1);
+
+    // The connection's first pragma reads the file's header and fails.
+    QCOMPARE(Messages->Texts(), (QStringList{OpenMessage, GenerateMessage, GenerateMessage}));
+    QCOMPARE(DogLabel->text(), QString());
+    // The file the program read is left as it was.
+    QCOMPARE(QFile(NameDatabaseFileName).size(), 4096);
+}
+
+void TGenerateTest::testMarkupInANameShowsAsText() {
+    const QString Markup = QStringLiteral("<b>Bold</b> &amp; <i>Brave</i>");
+    WriteNameDatabase(NameDatabaseFileName, {{"Black", Markup.toStdString()}});
+    OpenWindow();
+
+    Generate(2);
+
+    QCOMPARE(DogLabel->text(), Markup);
+    QCOMPARE(DogLabel->textFormat(), Qt::PlainText);
+    // Shown as those characters: the label is as wide as the whole text.
+    QVERIFY(DogLabel->width() >= QFontMetrics(DogLabel->font()).horizontalAdvance(Markup));
+}
+
+void TGenerateTest::testUtf8NameShowsDecoded() {
+    const QString Name = QStringLiteral(u"Śnieżka Ørn Ärzte");
+    WriteNameDatabase(NameDatabaseFileName, {{"Gray", Name.toUtf8().toStdString()}});
+    OpenWindow();
+
+    Generate(6);
+
+    QCOMPARE(DogLabel->text(), Name);
+}
+
+void TGenerateTest::testLongNameWidensTheLabelToTheRight() {
+    const QString Name(200, QLatin1Char('W'));
+    WriteNameDatabase(NameDatabaseFileName, {{"Brown", Name.toStdString()}});
+    OpenWindow();
+    const QPoint Position = DogLabel->pos();
+    const auto* GroupBox1 = Window->findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
+
+    Generate(4);
+
+    QCOMPARE(DogLabel->text(), Name);
+    QCOMPARE(DogLabel->pos(), Position);
+    QCOMPARE(DogLabel->height(), DogLabel->sizeHint().height());
+    // The part beyond the group box is clipped by it, and the group box keeps its size.
+    QVERIFY(DogLabel->geometry().right() > GroupBox1->width());
+    QCOMPARE(GroupBox1->parentWidget(), Window.get());
+    QCOMPARE(Window->size(), Window->minimumSize());
+}
+
+void TGenerateTest::testShownNameIsSelectableOutsideTheTabOrder() {
+    WriteNameDatabase(NameDatabaseFileName, {{"Red", "Ruby"}});
+    OpenWindow();
+    Generate(9);
+
+    QVERIFY(DogLabel->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    QVERIFY(!(DogLabel->focusPolicy() & Qt::TabFocus));
+    // Selecting the whole name with the mouse leaves it as the label's selection.
+    QTest::mouseDClick(DogLabel, Qt::LeftButton, {}, DogLabel->rect().center());
+    QCOMPARE(DogLabel->selectedText(), QStringLiteral("Ruby"));
+}
+
+QTEST_MAIN(TGenerateTest)
+
+#include "Generate_test.moc"

@@ -1,0 +1,249 @@
+// The window as its description gives it: controls, geometry, captions, fonts, colours, focus.
+#include "UiTestSupport.h"
+#include "names/Names.h"
+#include "ui/main.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Positions and sizes are given for a default font 13 pixels high, and scale with its height.
+QRect Scaled(const QRect& Design, double Factor) {
+    return {qRound(Design.x() * Factor), qRound(Design.y() * Factor),
+            qRound(Design.width() * Factor), qRound(Design.height() * Factor)};
+}
+
+QString CaptionOf(const QWidget& Control) {
+    if (const auto* Box = qobject_cast<const QGroupBox*>(&Control)) {
+        return Box->title();
+    }
+    if (const auto* Button = qobject_cast<const QPushButton*>(&Control)) {
+        return Button->text();
+    }
+    if (const auto* Label = qobject_cast<const QLabel*>(&Control)) {
+        return Label->text();
+    }
+    return Control.windowTitle();
+}
+
+} // namespace
+
+class TLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void testControlsFollowTheLayoutTable_data();
+    void testControlsFollowTheLayoutTable();
+    void testWindowIsAFixedDialogCentredOnTheScreen();
+    void testStartState();
+    void testOpenedListShowsEightEntriesAndScrolls();
+    void testFocusStartsOnTheCategoryListAndTabsThroughTheButtons();
+    void testCaptionsFitTheirControls();
+
+private:
+    double Factor() const;
+
+    std::optional<TWorkFolder> Folder;
+    std::unique_ptr<TFormMain> Window;
+};
+
+void TLayoutTest::init() {
+    Folder.emplace();
+    Window = std::make_unique<TFormMain>();
+    Window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+}
+
+void TLayoutTest::cleanup() {
+    Window.reset();
+    Folder.reset();
+}
+
+double TLayoutTest::Factor() const {
+    return QFontMetrics(Window->font()).height() / 13.0;
+}
+
+void TLayoutTest::testControlsFollowTheLayoutTable_data() {
+    QTest::addColumn<QString>("Parent");
+    QTest::addColumn<QRect>("Design");
+    QTest::addColumn<bool>("SizedToText");
+    QTest::addColumn<QString>("Caption");
+    QTest::addColumn<QString>("Family");
+    QTest::addColumn<int>("PixelSize");
+    QTest::addColumn<bool>("Heavy");
+    QTest::addColumn<bool>("Underline");
+    QTest::addColumn<QColor>("Colour"); // Invalid: the system's window-text colour.
+
+    const QString Sans = QStringLiteral("MS Sans Serif");
+    const QString Address = QStringLiteral(TAVRILO_WEB_ADDRESS);
+    QTest::newRow("GroupBox1") << "TFormMain" << QRect(280, 16, 289, 65) << false
+                               << "Your Horse Name is:" << Sans << 11 << false << false << QColor();
+    QTest::newRow("DogLabel") << "GroupBox1" << QRect(16, 21, 7, 28) << true << QString()
+                              << "Arial Black" << 20 << true << false << QColor(Qt::red);
+    QTest::newRow("GroupBox2") << "TFormMain" << QRect(16, 16, 241, 65) << false
+                               << "My Horse is:" << Sans << 11 << false << false << QColor();
+    QTest::newRow("DogCategory") << "GroupBox2" << QRect(16, 28, 161, 21) << false << QString()
+                                 << Sans << 11 << false << false << QColor();
+    QTest::newRow("ButtonGenerate")
+        << "TFormMain" << QRect(16, 96, 145, 33) << false << "Generate Horse Name!" << Sans << 11
+        << false << false << QColor();
+    QTest::newRow("ButtonClose") << "TFormMain" << QRect(440, 96, 129, 33) << false << "Close"
+                                 << Sans << 11 << false << false << QColor();
+    QTest::newRow("LabelLink") << "TFormMain" << QRect(224, 104, 166, 16) << true << Address << Sans
+                               << 13 << false << true << QColor(Qt::blue);
+}
+
+void TLayoutTest::testControlsFollowTheLayoutTable() {
+    QFETCH(QString, Parent);
+    QFETCH(QRect, Design);
+    QFETCH(bool, SizedToText);
+    QFETCH(QString, Caption);
+    QFETCH(QString, Family);
+    QFETCH(int, PixelSize);
+    QFETCH(bool, Heavy);
+    QFETCH(bool, Underline);
+    QFETCH(QColor, Colour);
+
+    const auto* Control = Window->findChild<QWidget*>(QString::fromUtf8(QTest::currentDataTag()));
+    QVERIFY(Control != nullptr);
+    QCOMPARE(Control->parentWidget()->objectName(), Parent);
+    const QRect Expected = Scaled(Design, Factor());
+    QCOMPARE(Control->pos(), Expected.topLeft());
+    QCOMPARE(Control->size(), SizedToText ? Control->sizeHint() : Expected.size());
+    QCOMPARE(CaptionOf(*Control), Caption);
+
+    // The font asked for; where its family is missing, a stand-in of the same pixel size.
+    const QFont Font = Control->font();
+    QCOMPARE(Font.family(), Family);
+    QCOMPARE(Font.pixelSize(), PixelSize);
+    QCOMPARE(Font.underline(), Underline);
+    const QFontInfo Shown(Font);
+    QCOMPARE(Shown.pixelSize(), PixelSize);
+    QVERIFY(!Shown.fixedPitch());
+    if (Heavy) {
+        // The heaviest weight the shown family has.
+        int Heaviest = 0;
+        for (const QString& Style : QFontDatabase::styles(Shown.family())) {
+            Heaviest = qMax(Heaviest, QFontDatabase::weight(Shown.family(), Style));
+        }
+        QVERIFY2(Shown.weight() >= Heaviest, qPrintable(Shown.family()));
+    }
+    const QColor Text =
+        Colour.isValid() ? Colour : QApplication::palette().color(QPalette::WindowText);
+    QCOMPARE(Control->palette().color(QPalette::WindowText), Text);
+}
+
+void TLayoutTest::testWindowIsAFixedDialogCentredOnTheScreen() {
+    QCOMPARE(Window->windowTitle(), QStringLiteral("Tavrilo - " TAVRILO_WEB_ADDRESS));
+    const QSize Client = Scaled(QRect(0, 0, 581, 151), Factor()).size();
+    QCOMPARE(Window->size(), Client);
+    QCOMPARE(Window->minimumSize(), Client);
+    QCOMPARE(Window->maximumSize(), Client);
+
+    const Qt::WindowFlags Flags = Window->windowFlags();
+    QVERIFY(Flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!Flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!Flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    // Centred before the frame is known: off by no more than the frame's width.
+    const QPoint Offset =
+        Window->geometry().center() - Window->screen()->availableGeometry().center();
+    const QSize Frame = Window->frameGeometry().size() - Window->size();
+    QVERIFY2(qAbs(Offset.x()) <= Frame.width() && qAbs(Offset.y()) <= Frame.height(),
+             qPrintable(QStringLiteral("%1, %2").arg(Offset.x()).arg(Offset.y())));
+
+    // The button face behind the window and behind the name.
+    const QColor ButtonFace = QApplication::palette().color(QPalette::Button);
+    QCOMPARE(Window->palette().color(Window->backgroundRole()), ButtonFace);
+    auto* DogLabel = Window->findChild<QLabel*>(QStringLiteral("DogLabel"));
+    // The empty label paints an opaque button face of its own.
+    QCOMPARE(DogLabel->grab().toImage().pixelColor(0, 0), ButtonFace);
+
+    const QList<QSize> IconSizes = Window->windowIcon().availableSizes();
+    QCOMPARE(IconSizes, (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
+    SavePicture(*Window, QStringLiteral("window-at-start.png"));
+}
+
+void TLayoutTest::testStartState() {
+    const auto* DogLabel = Window->findChild<QLabel*>(QStringLiteral("DogLabel"));
+    QCOMPARE(DogLabel->text(), QString());
+
+    const auto* DogCategory = Window->findChild<QComboBox*>(QStringLiteral("DogCategory"));
+    QVERIFY(!DogCategory->isEditable());
+    QCOMPARE(DogCategory->count(), static_cast<int>(NameCategories.size()));
+    for (int Index = 0; Index < DogCategory->count(); ++Index) {
+        const std::string_view Label = NameCategories[static_cast<std::size_t>(Index)].Label;
+        QCOMPARE(DogCategory->itemText(Index).toStdString(), std::string(Label));
+    }
+    QCOMPARE(DogCategory->currentIndex(), 0);
+    QCOMPARE(DogCategory->currentText(), QStringLiteral("-- Any --"));
+
+    for (const QPushButton* Button : Window->findChildren<QPushButton*>()) {
+        QVERIFY(!Button->isDefault());
+        QVERIFY(!Button->autoDefault());
+    }
+}
+
+void TLayoutTest::testOpenedListShowsEightEntriesAndScrolls() {
+    auto* DogCategory = Window->findChild<QComboBox*>(QStringLiteral("DogCategory"));
+    QCOMPARE(DogCategory->maxVisibleItems(), 8);
+    DogCategory->showPopup();
+    const QAbstractItemView* List = DogCategory->view();
+    QVERIFY(QTest::qWaitForWindowExposed(List->window()));
+
+    QCOMPARE(List->sizeHintForRow(0), qRound(13 * Factor()));
+    QCOMPARE(List->viewport()->height() / List->sizeHintForRow(0), 8);
+    QVERIFY(List->verticalScrollBar()->maximum() > 0);
+    DogCategory->hidePopup();
+}
+
+void TLayoutTest::testFocusStartsOnTheCategoryListAndTabsThroughTheButtons() {
+    QApplication::setActiveWindow(Window.get());
+    QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+    const QStringList Expected{"DogCategory", "ButtonGenerate", "ButtonClose", "DogCategory"};
+
+    QStringList Visited{QApplication::focusWidget()->objectName()};
+    for (int Press = 1; Press < Expected.size(); ++Press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Visited.append(QApplication::focusWidget()->objectName());
+    }
+
+    QCOMPARE(Visited, Expected);
+}
+
+void TLayoutTest::testCaptionsFitTheirControls() {
+    // A stand-in font may be wider or taller than the one asked for: no caption is cut.
+    for (const QWidget* Control : Window->findChildren<QWidget*>()) {
+        const QString Caption = CaptionOf(*Control);
+        if (Caption.isEmpty() || qobject_cast<const QLabel*>(Control) != nullptr) {
+            continue;
+        }
+        const QFontMetrics Metrics(Control->font());
+        QVERIFY2(Metrics.horizontalAdvance(Caption) < Control->width() &&
+                     Metrics.height() < Control->height(),
+                 qPrintable(Control->objectName()));
+    }
+    const auto* GroupBox2 = Window->findChild<QGroupBox*>(QStringLiteral("GroupBox2"));
+    const auto* DogCategory = Window->findChild<QComboBox*>(QStringLiteral("DogCategory"));
+    QVERIFY(GroupBox2->contentsRect().contains(DogCategory->geometry()));
+}
+
+QTEST_MAIN(TLayoutTest)
+
+#include "Layout_test.moc"

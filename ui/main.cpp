@@ -1,0 +1,163 @@
+#include "ui/main.h"
+
+#include "db/SqliteDatabase.h"
+#include "names/Names.h"
+#include "ui_main.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+
+#ifdef Q_OS_WIN
+#include <shellapi.h>
+#include <windows.h>
+#else
+#include <QDesktopServices>
+#include <QUrl>
+#endif
+
+std::unique_ptr<TFormMain> FormMain;
+std::unique_ptr<TSqliteDatabase> NameDatabase;
+
+namespace {
+
+// The publisher's web address, a build setting.
+constexpr const char* WebAddress = TAVRILO_WEB_ADDRESS;
+
+// The text height of the window's default font at 96 dots per inch, in pixels: the window
+// description gives positions and sizes for a font of this height.
+constexpr int DesignTextHeight = 13;
+
+QRect Scaled(const QRect& Rect, double Factor) {
+    return {qRound(Rect.x() * Factor), qRound(Rect.y() * Factor), qRound(Rect.width() * Factor),
+            qRound(Rect.height() * Factor)};
+}
+
+} // namespace
+
+void OpenInBrowser(const QWidget& Owner, const QString& Address) {
+#ifdef Q_OS_WIN
+    ShellExecuteA(reinterpret_cast<HWND>(Owner.window()->winId()), "open",
+                  Address.toLocal8Bit().constData(), nullptr, nullptr, SW_SHOWNORMAL);
+#else
+    Q_UNUSED(Owner);
+    QDesktopServices::openUrl(QUrl(Address));
+#endif
+}
+
+void ShowMessage(const QString& Text) {
+    // Without a parent, the box centres itself on the screen.
+    QMessageBox Box(QMessageBox::NoIcon, QString::fromUtf8(ApplicationTitle), Text,
+                    QMessageBox::Ok);
+    Box.exec();
+}
+
+TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
+    : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+    , Controls(std::make_unique<Ui::TFormMain>())
+    , OpenWebAddress(std::move(WebOpener)) {
+    Controls->setupUi(this);
+    const QString Address = QString::fromUtf8(WebAddress);
+    setWindowTitle(QString::fromUtf8(ApplicationTitle) + QStringLiteral(" - ") + Address);
+    QIcon Icon;
+    for (const int Size : {16, 32, 48}) {
+        Icon.addFile(QStringLiteral(":/icons/tavrilo-%1.png").arg(Size), QSize(Size, Size));
+    }
+    setWindowIcon(Icon);
+    for (const TNameCategory& Category : NameCategories) {
+        Controls->DogCategory->addItem(QString::fromUtf8(
+            Category.Label.data(), static_cast<qsizetype>(Category.Label.size())));
+    }
+    Controls->DogCategory->setCurrentIndex(0);
+    Controls->LabelLink->setText(Address);
+    Controls->LabelLink->installEventFilter(this);
+    ScaleToDefaultFont();
+    Controls->DogCategory->setFocus();
+
+    connect(Controls->ButtonGenerate, &QPushButton::clicked, this, &TFormMain::ButtonGenerateClick);
+    connect(Controls->ButtonClose, &QPushButton::clicked, this, &TFormMain::ButtonCloseClick);
+
+    FormCreate();
+}
+
+TFormMain::~TFormMain() {
+    FormDestroy();
+}
+
+bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
+    // A click is a left-button release over the link.
+    if (Watched == Controls->LabelLink && Event->type() == QEvent::MouseButtonRelease) {
+        const auto* Mouse = static_cast<QMouseEvent*>(Event);
+        if (Mouse->button() == Qt::LeftButton &&
+            Controls->LabelLink->rect().contains(Mouse->position().toPoint())) {
+            LabelLinkClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+void TFormMain::ScaleToDefaultFont() {
+    // The fonts come from the window's style sheet, which takes effect on polishing.
+    ensurePolished();
+    const double Factor = QFontMetrics(font()).height() / static_cast<double>(DesignTextHeight);
+    for (QWidget* Control :
+         {static_cast<QWidget*>(Controls->GroupBox1), static_cast<QWidget*>(Controls->DogLabel),
+          static_cast<QWidget*>(Controls->GroupBox2), static_cast<QWidget*>(Controls->DogCategory),
+          static_cast<QWidget*>(Controls->ButtonGenerate),
+          static_cast<QWidget*>(Controls->ButtonClose),
+          static_cast<QWidget*>(Controls->LabelLink)}) {
+        Control->setGeometry(Scaled(Control->geometry(), Factor));
+    }
+    // The labels size themselves to their text on one line.
+    Controls->DogLabel->adjustSize();
+    Controls->LabelLink->adjustSize();
+    const QSize Client = Scaled(QRect(QPoint(), size()), Factor).size();
+    setFixedSize(Client);
+    if (const QScreen* Screen = screen()) {
+        move(Screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void TFormMain::FormCreate() {
+    try {
+        NameDatabase = std::make_unique<TSqliteDatabase>(NameDatabaseFileName);
+    } catch (...) {
+        ShowMessage(QStringLiteral("Database Error. Can not open database."));
+    }
+}
+
+void TFormMain::FormDestroy() {
+    // Finalizes the connection's statement, then closes it; neither step throws.
+    NameDatabase.reset();
+}
+
+void TFormMain::ButtonGenerateClick() {
+    try {
+        if (const std::optional<std::string> Name =
+                PickName(NameDatabase.get(), Controls->DogCategory->currentIndex())) {
+            // The name is data: shown as plain text, decoded from its UTF-8 bytes.
+            Controls->DogLabel->setText(
+                QString::fromUtf8(Name->data(), static_cast<qsizetype>(Name->size())));
+            Controls->DogLabel->adjustSize();
+        }
+    } catch (...) {
+        ShowMessage(QStringLiteral("Database error. Can not find data in the database."));
+    }
+}
+
+void TFormMain::ButtonCloseClick() {
+    close();
+}
+
+void TFormMain::LabelLinkClick() {
+    try {
+        OpenWebAddress(*this, QString::fromUtf8(WebAddress));
+    } catch (...) {
+        ShowMessage(QStringLiteral("Link Error"));
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QString;
+class TSqliteDatabase;
+
+namespace Ui {
+class TFormMain;
+}
+
+/// The program's title: it names the program and is the caption of every message box.
+inline constexpr const char* ApplicationTitle = "Tavrilo";
+
+/// Opens a web address in the user's web browser on behalf of the window Owner. Any result of
+/// the desktop is ignored.
+using TWebOpener = std::function<void(const QWidget& Owner, const QString& Address)>;
+
+/// The desktop's own way to open a web address: the shell's "open" verb on Windows, the
+/// desktop's URL handler elsewhere.
+void OpenInBrowser(const QWidget& Owner, const QString& Address);
+
+/// Shows Text in a modal box with the application title as its caption, one OK button and no
+/// icon, centred on the screen, and returns when the box is closed.
+void ShowMessage(const QString& Text);
+
+/// The program's one window: a category list, a button that draws a random name of the chosen
+/// category from the name database into a large red label, a link to the publisher's web page
+/// and a Close button.
+///
+/// Constructing the window opens the name database "tavrilo.db3" in the current directory into
+/// NameDatabase (showing a message first when that fails); destroying it frees the connection.
+class TFormMain : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TFormMain(TWebOpener WebOpener = OpenInBrowser, QWidget* Parent = nullptr);
+    ~TFormMain() override;
+
+    Q_DISABLE_COPY_MOVE(TFormMain)
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private slots:
+    void ButtonGenerateClick();
+    void ButtonCloseClick();
+
+private:
+    void ScaleToDefaultFont();
+    void FormCreate();
+    void FormDestroy();
+    void LabelLinkClick();
+
+    std::unique_ptr<Ui::TFormMain> Controls;
+    TWebOpener OpenWebAddress;
+};
+
+/// The one main window, created at program start and destroyed at its end.
+extern std::unique_ptr<TFormMain> FormMain;
+
+/// The open name database, or none when opening it failed. Set by the main window when it is
+/// created and freed when it is destroyed.
+extern std::unique_ptr<TSqliteDatabase> NameDatabase;
