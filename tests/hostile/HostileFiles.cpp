@@ -73,12 +73,16 @@ auto Truncated(std::uintmax_t Size) {
     };
 }
 
+void FlipByte(const std::filesystem::path& Database, std::size_t Offset, unsigned char Mask) {
+    std::string Bytes = ReadBytes(Database);
+    Bytes.at(Offset) = static_cast<char>(static_cast<unsigned char>(Bytes.at(Offset)) ^ Mask);
+    WriteBytes(Database, Bytes);
+}
+
 auto Flipped(std::size_t Offset, unsigned char Mask) {
     return [Offset, Mask](const std::filesystem::path& Database) {
         MakeNameFixture(Database);
-        std::string Bytes = ReadBytes(Database);
-        Bytes.at(Offset) = static_cast<char>(static_cast<unsigned char>(Bytes.at(Offset)) ^ Mask);
-        WriteBytes(Database, Bytes);
+        FlipByte(Database, Offset, Mask);
     };
 }
 
@@ -417,5 +421,62 @@ std::vector<THostileCase> HostileCases() {
                          .Picks = Flip.Picks,
                          .Error = Flip.Error});
     }
+#ifdef TAVRILO_SHIPPED_DATABASE
+    // The shipped name database, whole and damaged where the outcome does not hang on its
+    // names: its header, its length (any page short of the header's page count fails the
+    // opening) and the type byte of its table's root page (page 2).
+    const auto Shipped = [](const std::filesystem::path& Database) {
+        std::filesystem::copy_file(TAVRILO_SHIPPED_DATABASE, Database);
+    };
+    const auto ShippedFlipped = [Shipped](std::size_t Offset, unsigned char Mask) {
+        return [Shipped, Offset, Mask](const std::filesystem::path& Database) {
+            Shipped(Database);
+            FlipByte(Database, Offset, Mask);
+        };
+    };
+    const auto ShippedTruncated = [Shipped](std::uintmax_t Size) {
+        return [Shipped, Size](const std::filesystem::path& Database) {
+            Shipped(Database);
+            std::filesystem::resize_file(Database, Size);
+        };
+    };
+    const std::uintmax_t ShippedSize = std::filesystem::file_size(TAVRILO_SHIPPED_DATABASE);
+    // The page size stands big-endian at offset 16 of the header.
+    const std::string ShippedHeader = ReadBytes(TAVRILO_SHIPPED_DATABASE).substr(0, 100);
+    const std::size_t ShippedPageSize =
+        static_cast<std::size_t>(static_cast<unsigned char>(ShippedHeader.at(16))) << 8 |
+        static_cast<unsigned char>(ShippedHeader.at(17));
+    const std::vector<THostileCase> ShippedCases = {
+        {.Name = "Shipped", .Make = Shipped, .Picks = AllNames},
+        {.Name = "ShippedFlipped0",
+         .Make = ShippedFlipped(0, 0x01),
+         .Opens = false,
+         .Picks = AllFail,
+         .Error = NotADatabase},
+        {.Name = "ShippedFlipped59",
+         .Make = ShippedFlipped(59, 0x03),
+         .Opens = false,
+         .Picks = AllFail,
+         .Error = MalformedSchema},
+        {.Name = "ShippedTruncatedTo100",
+         .Make = ShippedTruncated(100),
+         .Opens = false,
+         .Picks = AllFail,
+         .Error = Malformed},
+        {.Name = "ShippedTruncatedByHalf",
+         .Make = ShippedTruncated(ShippedSize / 2),
+         .Opens = false,
+         .Picks = AllFail,
+         .Error = Malformed},
+        {.Name = "ShippedTruncatedByOneByte",
+         .Make = ShippedTruncated(ShippedSize - 1),
+         .Picks = AllNames},
+        {.Name = "ShippedTableRootFlipped",
+         .Make = ShippedFlipped(ShippedPageSize, 0xFF),
+         .Picks = AllFail,
+         .Error = Malformed},
+    };
+    Cases.insert(Cases.end(), ShippedCases.begin(), ShippedCases.end());
+#endif
     return Cases;
 }
