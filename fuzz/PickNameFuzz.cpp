@@ -11,9 +11,11 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -51,6 +53,37 @@ void PutDatabase(const std::filesystem::path& Folder, const std::uint8_t* Bytes,
     }
 }
 
+// The outcome of each category for the current input. Nothing reads it: volatile keeps the
+// compiler from folding the branches that note it.
+volatile char Outcomes[NameCategories.size()];
+
+// Picks once from category Index, as a click on Generate does. The system's SQLite carries no
+// coverage instrumentation, so libFuzzer sees only this program's code: each category notes
+// its outcome (a name, an empty name, no name, a failure) at a place of its own, so that an
+// input which changes any category's outcome counts as new.
+template <int Index> void PickFrom(TSqliteDatabase& Database) {
+    // The same draws for the same input, so that a fault found can be reproduced.
+    sqlite3_test_control(SQLITE_TESTCTRL_PRNG_SEED, 5, nullptr);
+    try {
+        const std::optional<std::string> Name = PickName(&Database, Index);
+        if (!Name) {
+            Outcomes[Index] = 'n';
+        } else if (Name->empty()) {
+            Outcomes[Index] = 'e';
+        } else {
+            Outcomes[Index] = 'N';
+        }
+    } catch (const std::exception&) {
+        // A failed pick: the window shows its message and goes on.
+        Outcomes[Index] = 'E';
+    }
+}
+
+template <int... Indexes>
+void PickFromEach(TSqliteDatabase& Database, std::integer_sequence<int, Indexes...>) {
+    (PickFrom<Indexes>(Database), ...);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
@@ -58,15 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     PutDatabase(Folder.Path, Data, Size);
     try {
         TSqliteDatabase Database((Folder.Path / NameDatabaseFileName).string());
-        for (int Index = 0; Index < static_cast<int>(NameCategories.size()); ++Index) {
-            // The same draws for the same input, so that a fault found can be reproduced.
-            sqlite3_test_control(SQLITE_TESTCTRL_PRNG_SEED, 5, nullptr);
-            try {
-                PickName(&Database, Index);
-            } catch (const std::exception&) {
-                // A failed pick: the window shows its message and goes on.
-            }
-        }
+        PickFromEach(Database, std::make_integer_sequence<int, NameCategories.size()>());
     } catch (const std::exception&) {
         // A failed opening: the window shows its message and goes on without a database.
     }
