@@ -11,8 +11,11 @@
 #include <QScreen>
 
 #ifdef Q_OS_WIN
-#include <shellapi.h>
+// shellapi.h needs the declarations of windows.h before it.
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 #else
 #include <QDesktopServices>
 #include <QUrl>
@@ -76,7 +79,6 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
     Controls->LabelLink->setText(Address);
     Controls->LabelLink->installEventFilter(this);
     ScaleToDefaultFont();
-    Controls->DogCategory->setFocus();
 
     connect(Controls->ButtonGenerate, &QPushButton::clicked, this, &TFormMain::ButtonGenerateClick);
     connect(Controls->ButtonClose, &QPushButton::clicked, this, &TFormMain::ButtonCloseClick);

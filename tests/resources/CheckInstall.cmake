@@ -2,7 +2,8 @@
 # its desktop entry, and its icons in the hicolor theme.
 #
 # Variables: BUILD (the build folder), WORK (a scratch folder), BINDIR, DATADIR (the full
-# installation folders the build was configured with).
+# installation folders the build was configured with), SHIPPED_DATABASE (1 when the build makes
+# the shipped name database).
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${WORK})
@@ -38,3 +39,6 @@ foreach(line
         message(FATAL_ERROR "The desktop entry lacks \"${line}\"")
     endif()
 endforeach()
+if(SHIPPED_DATABASE AND NOT EXISTS ${WORK}${DATADIR}/tavrilo/tavrilo.db3)
+    message(FATAL_ERROR "The name database is not installed in the entry's folder")
+endif()

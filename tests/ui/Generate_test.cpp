@@ -163,6 +163,13 @@ void TGenerateTest::testUnopenableFileShowsTheOpeningMessageBeforeTheWindow() {
     Generate(0);
     Generate(3);
     QCOMPARE(Messages->Texts(), (QStringList{OpenMessage, GenerateMessage, GenerateMessage}));
+
+    // A failed opening is not retried, even once a good file is there.
+    QVERIFY(QDir().rmdir(NameDatabaseFileName));
+    WriteNameDatabase(NameDatabaseFileName, {{"Black", "Midnight"}});
+    Generate(0);
+    QCOMPARE(Messages->Texts().size(), 4);
+    QCOMPARE(Messages->Texts().back(), GenerateMessage);
     QCOMPARE(DogLabel->text(), QString());
 }
 

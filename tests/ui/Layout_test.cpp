@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -173,7 +174,10 @@ void TLayoutTest::testWindowIsAFixedDialogCentredOnTheScreen() {
     QCOMPARE(Window->palette().color(Window->backgroundRole()), ButtonFace);
     auto* DogLabel = Window->findChild<QLabel*>(QStringLiteral("DogLabel"));
     // The empty label paints an opaque button face of its own.
-    QCOMPARE(DogLabel->grab().toImage().pixelColor(0, 0), ButtonFace);
+    QPixmap Painted(DogLabel->size());
+    Painted.fill(Qt::transparent);
+    DogLabel->render(&Painted, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(Painted.toImage().pixelColor(0, 0), ButtonFace);
 
     const QList<QSize> IconSizes = Window->windowIcon().availableSizes();
     QCOMPARE(IconSizes, (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));

@@ -75,6 +75,11 @@ void TLifecycleTest::testEveryWayOfClosingEndsTheLoopAndFreesTheConnection() {
     FormMain->show();
     QVERIFY(QTest::qWaitForWindowExposed(FormMain.get()));
     QTimer::singleShot(0, FormMain.get(), [&] { CloseWindow(*FormMain); });
+    // A loop that does not end with the window fails the test instead of hanging it.
+    QTimer Guard;
+    Guard.setSingleShot(true);
+    connect(&Guard, &QTimer::timeout, [] { QApplication::exit(1); });
+    Guard.start(10000);
 
     const int ExitCode = QApplication::exec();
 

@@ -13,13 +13,8 @@ class TMessageBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void testBoxHasTheTitleTheTextOneOkButtonAndNoIcon();
 };
-
-void TMessageBoxTest::initTestCase() {
-    QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
-}
 
 void TMessageBoxTest::testBoxHasTheTitleTheTextOneOkButtonAndNoIcon() {
     const QString Text = QStringLiteral("Database error. Can not find data in the database.");

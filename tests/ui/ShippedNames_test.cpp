@@ -1,34 +1,29 @@
 // The shipped name database against the window: every name fits the name's group box.
 #include "UiTestSupport.h"
-
 #include "ui/main.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
-
-#include <sqlite3.h>
-
 #include <memory>
 #include <optional>
+#include <sqlite3.h>
 
 namespace {
 
 // Every name of the shipped database, as its UTF-8 bytes decode.
-QStringList ShippedNames()
-{
+QStringList ShippedNames() {
     sqlite3* Raw = nullptr;
     const int Opened =
         sqlite3_open_v2(TAVRILO_SHIPPED_DATABASE, &Raw, SQLITE_OPEN_READONLY, nullptr);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> Connection(Raw, &sqlite3_close);
     sqlite3_stmt* RawStatement = nullptr;
-    if (Opened != SQLITE_OK ||
-        sqlite3_prepare_v2(Connection.get(), "SELECT name FROM horse_name", -1, &RawStatement,
-                           nullptr) != SQLITE_OK) {
+    if (Opened != SQLITE_OK || sqlite3_prepare_v2(Connection.get(), "SELECT name FROM horse_name",
+                                                  -1, &RawStatement, nullptr) != SQLITE_OK) {
         return {};
     }
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> Statement(
-        RawStatement, &sqlite3_finalize);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> Statement(RawStatement,
+                                                                               &sqlite3_finalize);
     QStringList Names;
     while (sqlite3_step(Statement.get()) == SQLITE_ROW) {
         Names.append(QString::fromUtf8(
@@ -47,8 +42,7 @@ private slots:
     void testEveryNameFitsItsGroupBox();
 };
 
-void TShippedNamesTest::testEveryNameFitsItsGroupBox()
-{
+void TShippedNamesTest::testEveryNameFitsItsGroupBox() {
     const QStringList Names = ShippedNames();
     QVERIFY2(!Names.isEmpty(), "The shipped name database has no names to read");
     TWorkFolder Folder;

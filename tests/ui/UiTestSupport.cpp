@@ -64,6 +64,8 @@ void WriteNameDatabase(const QString& Path,
     if (Opened != SQLITE_OK) {
         throw std::runtime_error("Can not open " + Path.toStdString());
     }
+    // One transaction: one write to the disk for the whole file.
+    Run("BEGIN");
     Run("CREATE TABLE horse_name (id INTEGER PRIMARY KEY, horse_color TEXT COLLATE NOCASE, "
         "name TEXT)");
     sqlite3_stmt* RawStatement = nullptr;
@@ -84,6 +86,7 @@ void WriteNameDatabase(const QString& Path,
         }
         sqlite3_reset(Insert.get());
     }
+    Run("COMMIT");
 }
 
 void SavePicture(QWidget& Window, const QString& File) {
