@@ -35,7 +35,9 @@ struct CategoryCase {
 };
 
 // Shown by index: GoogleTest's fallback prints the object's raw bytes, unset ones included.
-void PrintTo(const CategoryCase& Case, std::ostream* Stream) { *Stream << Case.Index; }
+void PrintTo(const CategoryCase& Case, std::ostream* Stream) {
+    *Stream << Case.Index;
+}
 
 class PickNameCategoryTest : public PickNameTest,
                              public ::testing::WithParamInterface<CategoryCase> {};
@@ -100,7 +102,9 @@ struct BrokenCase {
     const char* Message;
 };
 
-void PrintTo(const BrokenCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
+void PrintTo(const BrokenCase& Case, std::ostream* Stream) {
+    *Stream << Case.Name;
+}
 
 class PickNameBrokenTest : public PickNameTest, public ::testing::WithParamInterface<BrokenCase> {};
 
