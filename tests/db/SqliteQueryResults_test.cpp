@@ -35,6 +35,11 @@ struct ColumnCase {
     std::string Expected;
 };
 
+// Shown by name: GoogleTest's fallback prints the object's raw bytes, unset ones included.
+void PrintTo(const ColumnCase& Case, std::ostream* Stream) {
+    *Stream << Case.Name;
+}
+
 class ColumnTextTest : public SqliteQueryResultsTest,
                        public ::testing::WithParamInterface<ColumnCase> {};
 

@@ -34,6 +34,11 @@ struct CategoryCase {
     std::set<std::string> Names;
 };
 
+// Shown by index: GoogleTest's fallback prints the object's raw bytes, unset ones included.
+void PrintTo(const CategoryCase& Case, std::ostream* Stream) {
+    *Stream << Case.Index;
+}
+
 class PickNameCategoryTest : public PickNameTest,
                              public ::testing::WithParamInterface<CategoryCase> {};
 
@@ -96,6 +101,10 @@ struct BrokenCase {
     int Index;
     const char* Message;
 };
+
+void PrintTo(const BrokenCase& Case, std::ostream* Stream) {
+    *Stream << Case.Name;
+}
 
 class PickNameBrokenTest : public PickNameTest, public ::testing::WithParamInterface<BrokenCase> {};
 

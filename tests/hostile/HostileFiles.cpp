@@ -1,0 +1,482 @@
+#include "HostileFiles.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <string_view>
+
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& File) {
+    std::ifstream Stream(File, std::ios::binary);
+    return {std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& File, std::string_view Bytes) {
+    std::ofstream Stream(File, std::ios::binary | std::ios::trunc);
+    Stream.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+    if (!Stream) {
+        throw std::runtime_error("Cannot write " + File.string());
+    }
+}
+
+// Every outcome letter the same: a file on which all ten categories behave alike.
+std::string All(char Outcome) {
+    return std::string(10, Outcome);
+}
+
+// Names in "-- Any --" and "Black" only: the outcome of a table with one row, filed as Black.
+constexpr const char* AnyAndBlack = "N-N-------";
+
+// The fixture's names: eight in each category word, such as "Black White 3".
+constexpr std::array<const char*, 9> CategoryWords = {
+    "Appaloosa", "Black", "Black White", "Brown", "Female", "Gray", "Paint", "Palomino", "Red"};
+constexpr int NamesPerWord = 8;
+
+// The name that the WAL case holds in its WAL file only.
+constexpr const char* WalName = "Black 9";
+
+std::vector<std::string> FixtureNames() {
+    std::vector<std::string> Names;
+    for (const char* Word : CategoryWords) {
+        for (int Number = 1; Number <= NamesPerWord; ++Number) {
+            Names.push_back(std::string(Word) + " " + std::to_string(Number));
+        }
+    }
+    return Names;
+}
+
+// A table of the shipped schema's column order with one row filed as Black whose name is the
+// SQL expression Name. The name column has no type, so every storage class stays as inserted.
+auto OneName(std::string Name) {
+    return [Name = std::move(Name)](const std::filesystem::path& Database) {
+        RunSql(Database, "CREATE TABLE horse_name(id INTEGER PRIMARY KEY, "
+                         "horse_color TEXT NOT NULL COLLATE NOCASE, name);"
+                         "INSERT INTO horse_name VALUES (1, 'Black', " +
+                             Name + ");");
+    };
+}
+
+auto FromSql(std::string Sql) {
+    return [Sql = std::move(Sql)](const std::filesystem::path& Database) {
+        RunSql(Database, Sql);
+    };
+}
+
+auto Truncated(std::uintmax_t Size) {
+    return [Size](const std::filesystem::path& Database) {
+        MakeNameFixture(Database);
+        std::filesystem::resize_file(Database, Size);
+    };
+}
+
+void FlipByte(const std::filesystem::path& Database, std::size_t Offset, unsigned char Mask) {
+    std::string Bytes = ReadBytes(Database);
+    Bytes.at(Offset) = static_cast<char>(static_cast<unsigned char>(Bytes.at(Offset)) ^ Mask);
+    WriteBytes(Database, Bytes);
+}
+
+auto Flipped(std::size_t Offset, unsigned char Mask) {
+    return [Offset, Mask](const std::filesystem::path& Database) {
+        MakeNameFixture(Database);
+        FlipByte(Database, Offset, Mask);
+    };
+}
+
+// The fixture in WAL mode, with one more name committed to the WAL file and not yet
+// checkpointed into the database file, as a writer that ended without closing leaves it.
+void MakeWalWithFrames(const std::filesystem::path& Database) {
+    MakeNameFixture(Database);
+    RunSql(Database, "PRAGMA journal_mode = WAL;");
+    const std::string Insert =
+        "INSERT INTO horse_name VALUES (100, 'Black', '" + std::string(WalName) + "')";
+    sqlite3* Writer = nullptr;
+    if (sqlite3_open(Database.c_str(), &Writer) != SQLITE_OK ||
+        sqlite3_db_config(Writer, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK ||
+        sqlite3_exec(Writer, Insert.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string Message = sqlite3_errmsg(Writer);
+        sqlite3_close(Writer);
+        throw std::runtime_error(Message);
+    }
+    sqlite3_close(Writer);
+    // The shared-memory index is rebuilt from the WAL file by the next reader.
+    std::filesystem::remove(Database.string() + "-shm");
+}
+
+} // namespace
+
+void RunSql(const std::filesystem::path& Database, const std::string& Sql) {
+    sqlite3* Connection = nullptr;
+    int Result = sqlite3_open(Database.c_str(), &Connection);
+    char* Error = nullptr;
+    if (Result == SQLITE_OK) {
+        Result = sqlite3_exec(Connection, Sql.c_str(), nullptr, nullptr, &Error);
+    }
+    const std::string Message = Error != nullptr ? Error : sqlite3_errmsg(Connection);
+    sqlite3_free(Error);
+    sqlite3_close(Connection);
+    if (Result != SQLITE_OK) {
+        throw std::runtime_error(Message + " in: " + Sql);
+    }
+}
+
+void MakeNameFixture(const std::filesystem::path& Database) {
+    std::string Sql = "PRAGMA page_size = 512;"
+                      "CREATE TABLE horse_name(id INTEGER PRIMARY KEY, "
+                      "horse_color TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL);"
+                      "CREATE INDEX horse_name_color ON horse_name(horse_color);"
+                      "BEGIN;";
+    int Id = 0;
+    for (const char* Word : CategoryWords) {
+        for (int Number = 1; Number <= NamesPerWord; ++Number) {
+            Sql += "INSERT INTO horse_name VALUES (" + std::to_string(++Id) + ", '" + Word +
+                   "', '" + Word + " " + std::to_string(Number) + "');";
+        }
+    }
+    RunSql(Database, Sql + "COMMIT;");
+}
+
+std::map<std::string, std::string> FolderContents(const std::filesystem::path& Folder) {
+    std::map<std::string, std::string> Contents;
+    for (const auto& Entry : std::filesystem::directory_iterator(Folder)) {
+        Contents[Entry.path().filename().string()] =
+            Entry.is_directory() ? "<directory>" : ReadBytes(Entry.path());
+    }
+    return Contents;
+}
+
+TExclusiveLock::TExclusiveLock(const std::filesystem::path& Database) {
+    if (sqlite3_open_v2(Database.c_str(), &Connection, SQLITE_OPEN_READWRITE, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_exec(Connection, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string Message = sqlite3_errmsg(Connection);
+        sqlite3_close(Connection);
+        throw std::runtime_error("Cannot lock " + Database.string() + ": " + Message);
+    }
+}
+
+TExclusiveLock::~TExclusiveLock() {
+    sqlite3_exec(Connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(Connection);
+}
+
+void SeedDraws() {
+    sqlite3_test_control(SQLITE_TESTCTRL_PRNG_SEED, DrawSeed, nullptr);
+}
+
+void PrintTo(const THostileCase& Case, std::ostream* Stream) {
+    *Stream << Case.Name;
+}
+
+std::vector<THostileCase> HostileCases() {
+    const std::vector<std::string> Fixture = FixtureNames();
+    std::vector<std::string> WithWalName = Fixture;
+    WithWalName.push_back(WalName);
+    std::vector<THostileCase> Cases = {
+        {.Name = "Missing",
+         .Make = {},
+         .Picks = All('E'),
+         .Error = "no such table: horse_name",
+         .KeepsFiles = false},
+        {.Name = "ZeroLength",
+         .Make = [](const std::filesystem::path& Database) { WriteBytes(Database, ""); },
+         .Picks = All('E'),
+         .Error = "no such table: horse_name"},
+        {.Name = "RandomBytes",
+         .Make =
+             [](const std::filesystem::path& Database) {
+                 std::mt19937 Random(5);
+                 std::string Bytes(4096, '\0');
+                 for (char& Byte : Bytes) {
+                     Byte = static_cast<char>(Random() & 0xFF);
+                 }
+                 WriteBytes(Database, Bytes);
+             },
+         .Opens = false,
+         .Picks = All('E'),
+         .Error = "file is not a database"},
+        {.Name = "Text",
+         .Make =
+             [](const std::filesystem::path& Database) {
+                 WriteBytes(Database, "id,horse_color,name\n1,Black,Ink\n2,Red,Ember\n");
+             },
+         .Opens = false,
+         .Picks = All('E'),
+         .Error = "file is not a database"},
+        {.Name = "Directory",
+         .Make =
+             [](const std::filesystem::path& Database) {
+                 std::filesystem::create_directory(Database);
+             },
+         .Opens = false,
+         .Picks = All('E'),
+         .Error = "Failed to open database"},
+        {.Name = "Fixture", .Make = MakeNameFixture, .Picks = All('N'), .Names = Fixture},
+        {.Name = "NoHorseNameTable",
+         .Make = FromSql("CREATE TABLE horse_names(id INTEGER PRIMARY KEY, horse_color TEXT, "
+                         "name TEXT); INSERT INTO horse_names VALUES (1, 'Black', 'Ink');"),
+         .Picks = All('E'),
+         .Error = "no such table: horse_name"},
+        {.Name = "NoHorseColorColumn",
+         .Make = FromSql("CREATE TABLE horse_name(id INTEGER PRIMARY KEY, colour TEXT, "
+                         "name TEXT); INSERT INTO horse_name VALUES (1, 'Black', 'Ink');"),
+         .Picks = "NEEEEEEEEE",
+         .Error = "no such column: horse_color",
+         .Names = {"Ink"}},
+        {.Name = "TwoColumns",
+         .Make = FromSql("CREATE TABLE horse_name(horse_color TEXT, name TEXT);"
+                         "INSERT INTO horse_name VALUES ('Black', 'Ink');"),
+         .Picks = AnyAndBlack,
+         .Names = {""}},
+        {.Name = "OneColumn",
+         .Make = FromSql("CREATE TABLE horse_name(horse_color TEXT);"
+                         "INSERT INTO horse_name VALUES ('Black');"),
+         .Picks = AnyAndBlack,
+         .Names = {""}},
+        {.Name = "View",
+         .Make = FromSql("CREATE TABLE horses(name TEXT, colour TEXT, id INTEGER);"
+                         "INSERT INTO horses VALUES ('Ink', 'Black', 1);"
+                         "CREATE VIEW horse_name AS SELECT id, colour AS horse_color, name "
+                         "FROM horses;"),
+         .Picks = AnyAndBlack,
+         .Names = {"Ink"}},
+        {.Name = "ViewFailingStep",
+         .Make = FromSql("CREATE VIEW horse_name AS SELECT 1 AS id, 'Black' AS horse_color, "
+                         "abs(-9223372036854775807 - 1) AS name;"),
+         .Picks = "E-E-------",
+         .Error = "integer overflow"},
+        {.Name = "NullName", .Make = OneName("NULL"), .Picks = AnyAndBlack, .Names = {""}},
+        {.Name = "IntegerName", .Make = OneName("42"), .Picks = AnyAndBlack, .Names = {"42"}},
+        {.Name = "RealName", .Make = OneName("2.5"), .Picks = AnyAndBlack, .Names = {"2.5"}},
+        {.Name = "BlobName",
+         .Make = OneName("X'00FF2A'"),
+         .Picks = AnyAndBlack,
+         .Names = {std::string("\0\xFF*", 3)}},
+        {.Name = "MegabyteName",
+         .Make = OneName("replace(hex(zeroblob(524288)), '0', 'M')"),
+         .Picks = AnyAndBlack,
+         .Names = {std::string(std::size_t{1} << 20, 'M')}},
+        {.Name = "InvalidUtf8Name",
+         .Make = OneName("CAST(X'496E6BFFC328' AS TEXT)"),
+         .Picks = AnyAndBlack,
+         .Names = {"Ink\xFF\xC3("}},
+        {.Name = "MarkupName",
+         .Make = OneName("'<b>Ink</b> &amp; <img src=\"x\">'"),
+         .Picks = AnyAndBlack,
+         .Names = {"<b>Ink</b> &amp; <img src=\"x\">"}},
+        {.Name = "ControlCharacterName",
+         .Make = OneName("CAST(X'496E6B09456D6265720A0D1B5B33316D00417368' AS TEXT)"),
+         .Picks = AnyAndBlack,
+         .Names = {std::string("Ink\tEmber\n\r\x1B[31m\0Ash", 20)}},
+        {.Name = "WalMode",
+         .Make =
+             [](const std::filesystem::path& Database) {
+                 MakeNameFixture(Database);
+                 RunSql(Database, "PRAGMA journal_mode = WAL;");
+             },
+         .Picks = All('N'),
+         .Names = Fixture},
+        // Closing the last connection checkpoints the WAL file into the database file and
+        // removes it: the names are kept, but the database file's bytes change.
+        {.Name = "WalWithFrames",
+         .Make = MakeWalWithFrames,
+         .Picks = All('N'),
+         .Names = WithWalName,
+         .KeepsFiles = false},
+        {.Name = "LockedBeforeOpen",
+         .Make = MakeNameFixture,
+         .Opens = false,
+         .Picks = All('E'),
+         .Error = "database is locked",
+         .Lock = TLockHolder::OtherBeforeOpen},
+        {.Name = "LockedAfterOpen",
+         .Make = MakeNameFixture,
+         .Picks = All('E'),
+         .Error = "database is locked",
+         .Lock = TLockHolder::OtherAfterOpen},
+    };
+
+    // The fixture cut short (inside the header, after it, at and between page boundaries) and
+    // with one byte changed by XOR with a mask. Outcomes are those of SQLite's first draw after
+    // seeding its generator with DrawSeed. Where damage lies in a record, SQLite reads the
+    // record only when its random key could win the draw, so those rows ("varies with the
+    // draw") give a name on one draw and a failure on another.
+    constexpr const char* AllFail = "EEEEEEEEEE";
+    constexpr const char* AllNames = "NNNNNNNNNN";
+    constexpr const char* Nothing = "";
+    constexpr const char* NotADatabase = "file is not a database";
+    constexpr const char* Malformed = "database disk image is malformed";
+    constexpr const char* MalformedSchema = "malformed database schema";
+    struct TCut {
+        std::uintmax_t Size;
+        bool Opens;
+        const char* Picks;
+        const char* Error;
+    };
+    constexpr std::array Cuts = {
+        TCut{50, false, AllFail, Malformed},   TCut{100, false, AllFail, Malformed},
+        TCut{512, false, AllFail, Malformed},  TCut{1536, false, AllFail, Malformed},
+        TCut{3000, false, AllFail, Malformed}, TCut{4096, false, AllFail, Malformed},
+        TCut{4607, true, AllNames, Nothing},
+    };
+    for (const TCut& Cut : Cuts) {
+        Cases.push_back({.Name = "TruncatedTo" + std::to_string(Cut.Size),
+                         .Make = Truncated(Cut.Size),
+                         .Opens = Cut.Opens,
+                         .Picks = Cut.Picks,
+                         .Error = Cut.Error});
+    }
+    struct TFlip {
+        std::size_t Offset;
+        unsigned char Mask;
+        bool Opens;
+        const char* Picks;
+        const char* Error;
+    };
+    // clang-format off
+    constexpr std::array Flips = {
+        // The header: magic, page size, write and read versions (the write version becomes 2,
+        // WAL), reserved space, payload fraction, page count, schema format, auto-vacuum root,
+        // text encoding (becomes UTF-16), version-valid-for, SQLite version.
+        TFlip{0, 0x01, false, AllFail, NotADatabase},
+        TFlip{16, 0x01, false, AllFail, NotADatabase},
+        TFlip{18, 0x03, true, AllNames, Nothing},
+        TFlip{19, 0x02, false, AllFail, NotADatabase},
+        TFlip{20, 0x20, true, AllNames, Nothing},
+        TFlip{21, 0x01, false, AllFail, NotADatabase},
+        TFlip{31, 0x10, false, AllFail, Malformed},
+        TFlip{47, 0x07, true, AllNames, Nothing},
+        TFlip{55, 0x01, true, AllNames, Nothing},
+        TFlip{59, 0x03, false, AllFail, MalformedSchema},
+        TFlip{95, 0x01, true, AllNames, Nothing},
+        TFlip{99, 0x01, true, AllNames, Nothing},
+        // The type byte of each page: the schema page (after the header), the table's and the
+        // index's roots, table leaves (pages 4, 5, 8, 9) and index leaves (pages 6, 7).
+        TFlip{100, 0xFF, false, AllFail, Malformed},
+        TFlip{512, 0xFF, true, AllFail, Malformed},
+        TFlip{1024, 0xFF, true, "NEEEEEEEEE", Malformed},
+        TFlip{1536, 0xFF, true, "EEEENNNNNN", Malformed},
+        TFlip{2048, 0xFF, true, "ENNEEENNNN", Malformed}, // varies with the draw
+        TFlip{2560, 0xFF, true, "NEEEENNNNN", Malformed},
+        TFlip{3072, 0xFF, true, "NNNNEEEEEE", Malformed},
+        TFlip{3584, 0xFF, true, "ENNNNNEEEN", Malformed},
+        TFlip{4096, 0xFF, true, "ENNNNNNNEE", Malformed}, // varies with the draw
+        // The cell count of each page.
+        TFlip{104, 0x01, false, AllFail, Malformed},
+        TFlip{516, 0x01, true, "NNNNNNEEEN", Malformed},
+        TFlip{1028, 0x01, true, "NEEEEEEEEE", Malformed},
+        TFlip{1540, 0x01, true, AllNames, Nothing}, // varies with the draw
+        TFlip{2052, 0x01, true, "NNNNNENNNN", Malformed}, // varies with the draw
+        TFlip{2564, 0x01, true, AllNames, Nothing},
+        TFlip{3076, 0x01, true, AllNames, Nothing},
+        TFlip{3588, 0x01, true, AllNames, Nothing}, // varies with the draw
+        TFlip{4100, 0x01, true, "NNNNNNNNNE", Malformed}, // varies with the draw
+        // Four offsets in each page, drawn once at random: cell pointers, free space, record
+        // headers, the schema's SQL text, keys and names.
+        TFlip{230, 0xCC, true, AllNames, Nothing},
+        TFlip{283, 0xB1, false, AllFail, MalformedSchema},
+        TFlip{418, 0xF2, false, AllFail, MalformedSchema},
+        TFlip{479, 0xD8, false, AllFail, MalformedSchema},
+        TFlip{541, 0xE7, true, AllNames, Nothing},
+        TFlip{565, 0x29, true, AllNames, Nothing},
+        TFlip{767, 0x1D, true, AllNames, Nothing},
+        TFlip{988, 0x60, true, AllNames, Nothing},
+        TFlip{1128, 0x93, true, AllNames, Nothing},
+        TFlip{1276, 0x40, true, AllNames, Nothing},
+        TFlip{1413, 0x04, true, AllNames, Nothing},
+        TFlip{1504, 0xBC, true, AllNames, Nothing},
+        TFlip{1722, 0xEB, true, AllNames, Nothing},
+        TFlip{1757, 0xDF, true, AllNames, Nothing},
+        TFlip{1822, 0xC5, true, "NNENNNNNNN", Malformed},
+        TFlip{1953, 0x64, true, AllNames, Nothing},
+        TFlip{2121, 0x21, true, AllNames, Nothing},
+        TFlip{2190, 0x22, true, "NNNNNENNNN", Malformed}, // varies with the draw
+        TFlip{2211, 0x01, true, AllNames, Nothing},
+        TFlip{2503, 0xF9, true, "ENNNNNNNNN", Malformed}, // varies with the draw
+        TFlip{2565, 0xE0, true, AllNames, Nothing},
+        TFlip{2729, 0x2B, true, AllNames, Nothing},
+        TFlip{2774, 0x4B, true, AllNames, Nothing},
+        TFlip{2780, 0x51, true, AllNames, Nothing},
+        TFlip{3258, 0xF8, true, AllNames, Nothing},
+        TFlip{3273, 0xF8, true, "NNNNNNNENN", Malformed},
+        TFlip{3275, 0xE5, true, "NNNNNNN-NN", Nothing},
+        TFlip{3281, 0x63, true, "NNNNNNNENN", Malformed},
+        TFlip{3606, 0x2B, true, "NNNNNNENNN", Malformed}, // varies with the draw
+        TFlip{3889, 0xF0, true, AllNames, Nothing},
+        TFlip{3953, 0x26, true, "NNNNNNNENN", Malformed},
+        TFlip{4008, 0x44, true, AllNames, Nothing},
+        TFlip{4099, 0x99, true, "ENNNNNNNEE", Malformed}, // varies with the draw
+        TFlip{4162, 0xAE, true, AllNames, Nothing},
+        TFlip{4404, 0xB6, true, AllNames, Nothing},
+        TFlip{4435, 0x57, true, AllNames, Nothing},
+    };
+    // clang-format on
+    for (const TFlip& Flip : Flips) {
+        Cases.push_back({.Name = "Flipped" + std::to_string(Flip.Offset),
+                         .Make = Flipped(Flip.Offset, Flip.Mask),
+                         .Opens = Flip.Opens,
+                         .Picks = Flip.Picks,
+                         .Error = Flip.Error});
+    }
+#ifdef TAVRILO_SHIPPED_DATABASE
+    // The shipped name database, whole and damaged where the outcome does not hang on its
+    // names: its header, its length (any page short of the header's page count fails the
+    // opening) and the type byte of its table's root page (page 2).
+    const auto Shipped = [](const std::filesystem::path& Database) {
+        std::filesystem::copy_file(TAVRILO_SHIPPED_DATABASE, Database);
+    };
+    const auto ShippedFlipped = [Shipped](std::size_t Offset, unsigned char Mask) {
+        return [Shipped, Offset, Mask](const std::filesystem::path& Database) {
+            Shipped(Database);
+            FlipByte(Database, Offset, Mask);
+        };
+    };
+    const auto ShippedTruncated = [Shipped](std::uintmax_t Size) {
+        return [Shipped, Size](const std::filesystem::path& Database) {
+            Shipped(Database);
+            std::filesystem::resize_file(Database, Size);
+        };
+    };
+    const std::uintmax_t ShippedSize = std::filesystem::file_size(TAVRILO_SHIPPED_DATABASE);
+    // The page size stands big-endian at offset 16 of the header.
+    const std::string ShippedHeader = ReadBytes(TAVRILO_SHIPPED_DATABASE).substr(0, 100);
+    const std::size_t ShippedPageSize =
+        static_cast<std::size_t>(static_cast<unsigned char>(ShippedHeader.at(16))) << 8 |
+        static_cast<unsigned char>(ShippedHeader.at(17));
+    const std::vector<THostileCase> ShippedCases = {
+        {.Name = "Shipped", .Make = Shipped, .Picks = AllNames},
+        {.Name = "ShippedFlipped0",
+         .Make = ShippedFlipped(0, 0x01),
+         .Opens = false,
+         .Picks = AllFail,
+         .Error = NotADatabase},
+        {.Name = "ShippedFlipped59",
+         .Make = ShippedFlipped(59, 0x03),
+         .Opens = false,
+         .Picks = AllFail,
+         .Error = MalformedSchema},
+        {.Name = "ShippedTruncatedTo100",
+         .Make = ShippedTruncated(100),
+         .Opens = false,
+         .Picks = AllFail,
+         .Error = Malformed},
+        {.Name = "ShippedTruncatedByHalf",
+         .Make = ShippedTruncated(ShippedSize / 2),
+         .Opens = false,
+         .Picks = AllFail,
+         .Error = Malformed},
+        {.Name = "ShippedTruncatedByOneByte",
+         .Make = ShippedTruncated(ShippedSize - 1),
+         .Picks = AllNames},
+        {.Name = "ShippedTableRootFlipped",
+         .Make = ShippedFlipped(ShippedPageSize, 0xFF),
+         .Picks = AllFail,
+         .Error = Malformed},
+    };
+    Cases.insert(Cases.end(), ShippedCases.begin(), ShippedCases.end());
+#endif
+    return Cases;
+}

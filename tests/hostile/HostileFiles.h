@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+/// Who holds the name database locked while the program uses it.
+enum class TLockHolder {
+    Nobody,
+    /// Another connection holds an exclusive lock from before the database is opened.
+    OtherBeforeOpen,
+    /// Another connection takes an exclusive lock after the database has been opened.
+    OtherAfterOpen,
+};
+
+/// One hostile name database and what the program makes of it.
+///
+/// Picks has one letter per category index 0 to 9: 'N' a name is delivered, '-' no name and no
+/// failure, 'E' the pick fails.
+struct THostileCase {
+    /// Letters and digits only: it names the test.
+    std::string Name = {};
+    /// Puts the file (and any companion files) at the given path; empty for the missing file.
+    std::function<void(const std::filesystem::path& Database)> Make = {};
+    /// Whether opening the file succeeds.
+    bool Opens = true;
+    std::string Picks = {};
+    /// A text that the message of every failure (the opening's, or else each pick's) contains.
+    std::string Error = {};
+    /// The names an 'N' may deliver, byte for byte; empty when any text may come.
+    std::vector<std::string> Names = {};
+    TLockHolder Lock = TLockHolder::Nobody;
+    /// Whether the folder's files keep their bytes through opening, picks and closing.
+    bool KeepsFiles = true;
+};
+
+/// The seed of SQLite's random generator for the table's outcomes.
+inline constexpr int DrawSeed = 5;
+
+/// Seeds SQLite's random generator (shared by every connection of the process) with DrawSeed,
+/// so that the next pick draws as it did when the table was written.
+void SeedDraws();
+
+/// Shows a case by its name in test output.
+void PrintTo(const THostileCase& Case, std::ostream* Stream);
+
+/// The table of hostile name databases.
+std::vector<THostileCase> HostileCases();
+
+/// Writes the small valid name database that the damaged cases start from: the shipped schema,
+/// eight names in each of the nine category words, 512-byte pages.
+void MakeNameFixture(const std::filesystem::path& Database);
+
+/// Runs Sql (any number of statements) on the SQLite file Database, creating it when missing.
+/// Throws std::runtime_error with SQLite's message when a statement fails.
+void RunSql(const std::filesystem::path& Database, const std::string& Sql);
+
+/// Every entry of Folder with its bytes (directories as "<directory>"), to show that nothing
+/// in it was changed, added or removed.
+std::map<std::string, std::string> FolderContents(const std::filesystem::path& Folder);
+
+/// An exclusive lock on a database, held by a connection of its own from construction to
+/// destruction. Throws std::runtime_error when the lock cannot be taken.
+class TExclusiveLock {
+public:
+    explicit TExclusiveLock(const std::filesystem::path& Database);
+    ~TExclusiveLock();
+
+    TExclusiveLock(const TExclusiveLock&) = delete;
+    TExclusiveLock& operator=(const TExclusiveLock&) = delete;
+
+private:
+    struct sqlite3* Connection = nullptr;
+};
