@@ -2,6 +2,7 @@
 
 #include "db/SqliteHandle.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,11 @@ class TSqliteQueryResults;
 /// The connection holds at most one current statement of its own (used by Exec, Prepare and
 /// Step); result sets made by Query hold their own statements and are not affected by it.
 /// Strings are byte strings handed to SQLite unchanged.
+///
+/// Whatever file it is handed, the connection keeps its work bounded: a single prepare or step
+/// is interrupted (failing with "interrupted") once it has run 100 million SQLite instructions,
+/// and no string or blob may grow beyond 16 MiB ("string or blob too big"). Closing leaves the
+/// files of a database in WAL mode as they were found, rather than checkpointing the WAL.
 class TSqliteDatabase {
 public:
     /// Opens FileName with SQLite's defaults (read-write, created when missing) and sets
@@ -52,6 +58,19 @@ public:
 
 private:
     friend class TSqliteQueryResults;
+
+    /// Prepares the first statement of Sql within the work bound; Prepared receives it, or null.
+    int PrepareStatement(const std::string& Sql, sqlite3_stmt*& Prepared);
+
+    /// Steps Prepared once within the work bound.
+    int StepStatement(sqlite3_stmt* Prepared);
+
+    /// SQLite's progress callback: asks SQLite to interrupt the running call once it has used
+    /// up its work bound.
+    static int OnProgress(void* Database) noexcept;
+
+    // How often SQLite's progress callback has run during the current prepare or step.
+    std::uint32_t ProgressCalls = 0;
 
     // Declared in this order so that destruction finalizes Statement before closing Handle.
     TSqliteConnectionHandle Handle;

@@ -7,8 +7,7 @@
 TSqliteQueryResults::TSqliteQueryResults(TSqliteDatabase& Connection, const std::string& Sql)
     : Database(Connection) {
     sqlite3_stmt* Prepared = nullptr;
-    const int Result =
-        sqlite3_prepare_v2(Database.Handle.get(), Sql.c_str(), -1, &Prepared, nullptr);
+    const int Result = Database.PrepareStatement(Sql, Prepared);
     Statement.reset(Prepared);
     if (Result != SQLITE_OK) {
         Database.RaiseError(Sql);
@@ -22,7 +21,7 @@ bool TSqliteQueryResults::Next() {
         AtEnd = true;
         return AtEnd;
     }
-    const int Result = sqlite3_step(Statement.get());
+    const int Result = Database.StepStatement(Statement.get());
     AtEnd = Result == SQLITE_DONE;
     if (Result != SQLITE_ROW && Result != SQLITE_DONE) {
         Database.RaiseError({});

@@ -4,6 +4,7 @@
 #include "support/TempDatabase.h"
 
 #include <memory>
+#include <ostream>
 #include <sqlite3.h>
 
 namespace {
@@ -77,24 +78,61 @@ TEST_F(SqliteQueryResultsTest, QueryThatDoesNotPrepareThrowsWithConnectionText) 
     }
 }
 
-// A step that fails must surface, not pass for the end of the rows (a reading loop would
-// otherwise stop early or, with Eof never set, run forever).
-TEST_F(SqliteQueryResultsTest, StepErrorThrowsWithSqliteText) {
-    EXPECT_THROW(
-        {
-            try {
-                Database->Query("SELECT abs(-9223372036854775808)");
-            } catch (const ESqliteException& Error) {
-                EXPECT_STREQ(Error.what(), "integer overflow");
-                throw;
-            }
-        },
-        ESqliteException);
+struct StepErrorCase {
+    const char* Name;
+    const char* Sql;
+    const char* Message;
+};
 
+void PrintTo(const StepErrorCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+class StepErrorTest : public SqliteQueryResultsTest,
+                      public ::testing::WithParamInterface<StepErrorCase> {};
+
+// A step that fails must surface, not pass for the end of the rows (a reading loop would
+// otherwise stop early or, with Eof never set, run forever). Work without bound is cut short
+// the same way, and the connection stays usable afterwards.
+TEST_P(StepErrorTest, ThrowsWithSqliteTextAndLeavesTheConnectionUsable) {
+    try {
+        Database->Query(GetParam().Sql);
+        FAIL() << "nothing thrown";
+    } catch (const ESqliteException& Error) {
+        EXPECT_STREQ(Error.what(), GetParam().Message);
+    }
+    EXPECT_EQ(Database->Query("SELECT 'still here'")->ColumnText(0), "still here");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StepErrorTest,
+    ::testing::Values(
+        StepErrorCase{"IntegerOverflow", "SELECT abs(-9223372036854775808)", "integer overflow"},
+        StepErrorCase{"EndlessQuery",
+                      "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+                      "SELECT max(x) FROM c",
+                      "interrupted"},
+        StepErrorCase{"HugeValue", "SELECT zeroblob(999000000)", "string or blob too big"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(SqliteQueryResultsTest, StepErrorAfterTheFirstRowThrowsFromNext) {
     const auto Results = Database->Query("SELECT 1 UNION ALL SELECT abs(-9223372036854775808)");
     EXPECT_EQ(Results->ColumnText(0), "1");
     EXPECT_THROW(Results->Next(), ESqliteException);
     EXPECT_FALSE(Results->Eof());
+}
+
+// The work bound holds for each step on its own, not for the connection's whole life.
+TEST_F(SqliteQueryResultsTest, ManyStepsTogetherMayExceedTheWorkOfOne) {
+    const auto Results =
+        Database->Query("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+                        "FROM c LIMIT 12000000) SELECT x FROM c WHERE x % 4000000 = 0");
+    int Rows = 0;
+    while (!Results->Eof()) {
+        ++Rows;
+        Results->Next();
+    }
+    EXPECT_EQ(Rows, 3);
 }
 
 TEST_F(SqliteQueryResultsTest, DestroyingResultsLeavesTheConnectionStatementAlone) {

@@ -1,5 +1,8 @@
 #include "HostileFiles.h"
 
+#include "names/Names.h"
+
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -139,13 +142,29 @@ void MakeNameFixture(const std::filesystem::path& Database) {
     RunSql(Database, Sql + "COMMIT;");
 }
 
-std::map<std::string, std::string> FolderContents(const std::filesystem::path& Folder) {
-    std::map<std::string, std::string> Contents;
+TFolderContents FolderContents(const std::filesystem::path& Folder) {
+    TFolderContents Contents;
     for (const auto& Entry : std::filesystem::directory_iterator(Folder)) {
         Contents[Entry.path().filename().string()] =
             Entry.is_directory() ? "<directory>" : ReadBytes(Entry.path());
     }
     return Contents;
+}
+
+bool KeepsEveryFile(const TFolderContents& Before, const TFolderContents& After) {
+    const std::string Database = NameDatabaseFileName;
+    for (const auto& [Name, Bytes] : After) {
+        const auto Earlier = Before.find(Name);
+        const bool Kept = Earlier != Before.end() && Earlier->second == Bytes;
+        const bool WalIndex =
+            Earlier == Before.end() &&
+            (Name == Database + "-shm" || (Name == Database + "-wal" && Bytes.empty()));
+        if (!Kept && !WalIndex) {
+            return false;
+        }
+    }
+    return std::all_of(Before.begin(), Before.end(),
+                       [&](const auto& Entry) { return After.contains(Entry.first); });
 }
 
 TExclusiveLock::TExclusiveLock(const std::filesystem::path& Database) {
@@ -176,11 +195,7 @@ std::vector<THostileCase> HostileCases() {
     std::vector<std::string> WithWalName = Fixture;
     WithWalName.push_back(WalName);
     std::vector<THostileCase> Cases = {
-        {.Name = "Missing",
-         .Make = {},
-         .Picks = All('E'),
-         .Error = "no such table: horse_name",
-         .KeepsFiles = false},
+        {.Name = "Missing", .Make = {}, .Picks = All('E'), .Error = "no such table: horse_name"},
         {.Name = "ZeroLength",
          .Make = [](const std::filesystem::path& Database) { WriteBytes(Database, ""); },
          .Picks = All('E'),
@@ -248,6 +263,20 @@ std::vector<THostileCase> HostileCases() {
                          "abs(-9223372036854775807 - 1) AS name;"),
          .Picks = "E-E-------",
          .Error = "integer overflow"},
+        // Views built to keep the program busy or to exhaust its memory: the pick is cut short
+        // by the connection's bounds on work and on value size. A category whose WHERE clause
+        // the view's constant colour rules out is answered without running the view.
+        {.Name = "EndlessView",
+         .Make = FromSql("CREATE VIEW horse_name AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL "
+                         "SELECT x + 1 FROM c) SELECT x AS id, 'Black' AS horse_color, x AS name "
+                         "FROM c;"),
+         .Picks = "E-E-------",
+         .Error = "interrupted"},
+        {.Name = "HugeNameView",
+         .Make = FromSql("CREATE VIEW horse_name AS SELECT 1 AS id, 'Black' AS horse_color, "
+                         "zeroblob(999000000) AS name;"),
+         .Picks = "E-E-------",
+         .Error = "string or blob too big"},
         {.Name = "NullName", .Make = OneName("NULL"), .Picks = AnyAndBlack, .Names = {""}},
         {.Name = "IntegerName", .Make = OneName("42"), .Picks = AnyAndBlack, .Names = {"42"}},
         {.Name = "RealName", .Make = OneName("2.5"), .Picks = AnyAndBlack, .Names = {"2.5"}},
@@ -279,13 +308,10 @@ std::vector<THostileCase> HostileCases() {
              },
          .Picks = All('N'),
          .Names = Fixture},
-        // Closing the last connection checkpoints the WAL file into the database file and
-        // removes it: the names are kept, but the database file's bytes change.
         {.Name = "WalWithFrames",
          .Make = MakeWalWithFrames,
          .Picks = All('N'),
-         .Names = WithWalName,
-         .KeepsFiles = false},
+         .Names = WithWalName},
         {.Name = "LockedBeforeOpen",
          .Make = MakeNameFixture,
          .Opens = false,

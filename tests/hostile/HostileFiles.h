@@ -33,8 +33,6 @@ struct THostileCase {
     /// The names an 'N' may deliver, byte for byte; empty when any text may come.
     std::vector<std::string> Names = {};
     TLockHolder Lock = TLockHolder::Nobody;
-    /// Whether the folder's files keep their bytes through opening, picks and closing.
-    bool KeepsFiles = true;
 };
 
 /// The seed of SQLite's random generator for the table's outcomes.
@@ -58,9 +56,16 @@ void MakeNameFixture(const std::filesystem::path& Database);
 /// Throws std::runtime_error with SQLite's message when a statement fails.
 void RunSql(const std::filesystem::path& Database, const std::string& Sql);
 
-/// Every entry of Folder with its bytes (directories as "<directory>"), to show that nothing
-/// in it was changed, added or removed.
-std::map<std::string, std::string> FolderContents(const std::filesystem::path& Folder);
+/// The entries of a folder by name, each with its bytes (directories as "<directory>").
+using TFolderContents = std::map<std::string, std::string>;
+
+/// Every entry of Folder with its bytes.
+TFolderContents FolderContents(const std::filesystem::path& Folder);
+
+/// Whether After keeps every entry of Before with the same bytes and adds nothing but what
+/// SQLite makes beside a database in WAL mode that it reads: the shared-memory index
+/// "tavrilo.db3-shm" and an empty "tavrilo.db3-wal".
+bool KeepsEveryFile(const TFolderContents& Before, const TFolderContents& After);
 
 /// An exclusive lock on a database, held by a connection of its own from construction to
 /// destruction. Throws std::runtime_error when the lock cannot be taken.

@@ -64,11 +64,10 @@ TEST_P(HostileFileTest, PicksFromEveryCategory) {
     }
     EXPECT_EQ(Actual, Case.Picks);
     if (Case.Make) {
-        EXPECT_EQ(FolderContents(Folder) == Before, Case.KeepsFiles)
-            << "The folder's files changed, or were expected to";
+        EXPECT_TRUE(KeepsEveryFile(Before, FolderContents(Folder))) << "The folder's files changed";
     } else {
         // Opening a missing file creates it empty, and only that.
-        const std::map<std::string, std::string> Created = {{NameDatabaseFileName, ""}};
+        const TFolderContents Created = {{NameDatabaseFileName, ""}};
         EXPECT_TRUE(FolderContents(Folder) == Created);
     }
 }

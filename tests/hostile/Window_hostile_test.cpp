@@ -98,9 +98,9 @@ void THostileWindowTest::testGenerateInEveryCategory() {
         Window.reset();
     }
     if (Case.Make) {
-        QCOMPARE(FolderContents(FolderPath) == Before, Case.KeepsFiles);
+        QVERIFY(KeepsEveryFile(Before, FolderContents(FolderPath)));
     } else {
-        const std::map<std::string, std::string> Created = {{NameDatabaseFileName, ""}};
+        const TFolderContents Created = {{NameDatabaseFileName, ""}};
         QVERIFY(FolderContents(FolderPath) == Created);
     }
 }
