@@ -447,7 +447,6 @@ std::vector<THostileCase> HostileCases() {
                          .Picks = Flip.Picks,
                          .Error = Flip.Error});
     }
-#ifdef TAVRILO_SHIPPED_DATABASE
     // The shipped name database, whole and damaged where the outcome does not hang on its
     // names: its header, its length (any page short of the header's page count fails the
     // opening) and the type byte of its table's root page (page 2).
@@ -503,6 +502,5 @@ std::vector<THostileCase> HostileCases() {
          .Error = Malformed},
     };
     Cases.insert(Cases.end(), ShippedCases.begin(), ShippedCases.end());
-#endif
     return Cases;
 }
