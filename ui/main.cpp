@@ -107,7 +107,8 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
     // The controls are made with the window's font and colours, and laid out once for them.
     SetUpWindow();
     Controls->setupUi(this);
-    // The opened list takes its form from the style when it is first made.
+    // The opened list takes its form from the style when it is first made, so the style comes
+    // before anything that makes it.
     Controls->DogCategory->setStyle(CategoryListStyle.get());
     SetUpLabels();
     const QString Address = QString::fromUtf8(WebAddress);

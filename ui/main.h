@@ -58,7 +58,8 @@ private:
     void LabelLinkClick();
 
     std::unique_ptr<Ui::TFormMain> Controls;
-    // The application's style with the opened category list as a plain list.
+    // The application's style with the opened category list as a plain list. Freed before the
+    // controls, which then fall back to the application's style.
     std::unique_ptr<QStyle> CategoryListStyle;
     TWebOpener OpenWebAddress;
 };
