@@ -4,10 +4,14 @@
 #include "names/Names.h"
 #include "ui_main.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFont>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPalette>
+#include <QProxyStyle>
 #include <QScreen>
 
 #ifdef Q_OS_WIN
@@ -33,10 +37,46 @@ constexpr const char* WebAddress = TAVRILO_WEB_ADDRESS;
 // description gives positions and sizes for a font of this height.
 constexpr int DesignTextHeight = 13;
 
+// The window's families: where one is not installed, the closest sans-serif stands in.
+constexpr const char* DefaultFamily = "MS Sans Serif";
+constexpr const char* NameFamily = "Arial Black";
+
 QRect Scaled(const QRect& Rect, double Factor) {
     return {qRound(Rect.x() * Factor), qRound(Rect.y() * Factor), qRound(Rect.width() * Factor),
             qRound(Rect.height() * Factor)};
 }
+
+// Family at a height of PixelSize pixels, or a sans-serif of that height in its place.
+QFont WindowFont(const char* Family, int PixelSize) {
+    QFont Font(QString::fromLatin1(Family));
+    Font.setStyleHint(QFont::SansSerif);
+    Font.setPixelSize(PixelSize);
+    return Font;
+}
+
+// Sets the colour of Role in Control's palette, in every state of the control.
+void SetColour(QWidget& Control, QPalette::ColorRole Role, const QColor& Colour) {
+    QPalette Palette = Control.palette();
+    Palette.setColor(Role, Colour);
+    Control.setPalette(Palette);
+}
+
+// The application's style, except that an opened drop-down list is a plain list below the
+// control: it shows the control's number of visible entries and scrolls for the rest, where
+// some styles would show every entry at once.
+class TPlainListStyle : public QProxyStyle {
+public:
+    TPlainListStyle()
+        : QProxyStyle(QApplication::style()->name()) {}
+
+    int styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
+                  QStyleHintReturn* ReturnData) const override {
+        if (Hint == SH_ComboBox_Popup) {
+            return 0;
+        }
+        return QProxyStyle::styleHint(Hint, Option, Widget, ReturnData);
+    }
+};
 
 } // namespace
 
@@ -62,8 +102,15 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
     , Controls(std::make_unique<Ui::TFormMain>())
+    , CategoryListStyle(std::make_unique<TPlainListStyle>())
     , OpenWebAddress(std::move(WebOpener)) {
+    // The controls are made with the window's font and colours, and laid out once for them.
+    SetUpWindow();
     Controls->setupUi(this);
+    // The opened list takes its form from the style when it is first made, so the style comes
+    // before anything that makes it.
+    Controls->DogCategory->setStyle(CategoryListStyle.get());
+    SetUpLabels();
     const QString Address = QString::fromUtf8(WebAddress);
     setWindowTitle(QString::fromUtf8(ApplicationTitle) + QStringLiteral(" - ") + Address);
     QIcon Icon;
@@ -103,9 +150,26 @@ bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
     return QWidget::eventFilter(Watched, Event);
 }
 
+void TFormMain::SetUpWindow() {
+    setFont(WindowFont(DefaultFamily, 11));
+    // The button face as the background, which the controls take over.
+    SetColour(*this, QPalette::Window, palette().color(QPalette::Button));
+}
+
+void TFormMain::SetUpLabels() {
+    QFont NameFont = WindowFont(NameFamily, 20);
+    NameFont.setWeight(QFont::Black);
+    Controls->DogLabel->setFont(NameFont);
+    SetColour(*Controls->DogLabel, QPalette::WindowText, Qt::red);
+    // Opaque: the name stands on the window's button face.
+    Controls->DogLabel->setAutoFillBackground(true);
+    QFont LinkFont = WindowFont(DefaultFamily, 13);
+    LinkFont.setUnderline(true);
+    Controls->LabelLink->setFont(LinkFont);
+    SetColour(*Controls->LabelLink, QPalette::WindowText, Qt::blue);
+}
+
 void TFormMain::ScaleToDefaultFont() {
-    // The fonts come from the window's style sheet, which takes effect on polishing.
-    ensurePolished();
     const double Factor = QFontMetrics(font()).height() / static_cast<double>(DesignTextHeight);
     for (QWidget* Control :
          {static_cast<QWidget*>(Controls->GroupBox1), static_cast<QWidget*>(Controls->DogLabel),

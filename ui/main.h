@@ -5,6 +5,7 @@
 #include <memory>
 
 class QString;
+class QStyle;
 class TSqliteDatabase;
 
 namespace Ui {
@@ -49,12 +50,17 @@ private slots:
     void ButtonCloseClick();
 
 private:
+    void SetUpWindow();
+    void SetUpLabels();
     void ScaleToDefaultFont();
     void FormCreate();
     void FormDestroy();
     void LabelLinkClick();
 
     std::unique_ptr<Ui::TFormMain> Controls;
+    // The application's style with the opened category list as a plain list. Freed before the
+    // controls, which then fall back to the application's style.
+    std::unique_ptr<QStyle> CategoryListStyle;
     TWebOpener OpenWebAddress;
 };
 
