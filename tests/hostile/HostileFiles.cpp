@@ -111,21 +111,6 @@ void MakeWalWithFrames(const std::filesystem::path& Database) {
 
 } // namespace
 
-void RunSql(const std::filesystem::path& Database, const std::string& Sql) {
-    sqlite3* Connection = nullptr;
-    int Result = sqlite3_open(Database.c_str(), &Connection);
-    char* Error = nullptr;
-    if (Result == SQLITE_OK) {
-        Result = sqlite3_exec(Connection, Sql.c_str(), nullptr, nullptr, &Error);
-    }
-    const std::string Message = Error != nullptr ? Error : sqlite3_errmsg(Connection);
-    sqlite3_free(Error);
-    sqlite3_close(Connection);
-    if (Result != SQLITE_OK) {
-        throw std::runtime_error(Message + " in: " + Sql);
-    }
-}
-
 void MakeNameFixture(const std::filesystem::path& Database) {
     std::string Sql = "PRAGMA page_size = 512;"
                       "CREATE TABLE horse_name(id INTEGER PRIMARY KEY, "

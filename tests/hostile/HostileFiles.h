@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempDatabase.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -51,10 +53,6 @@ std::vector<THostileCase> HostileCases();
 /// Writes the small valid name database that the damaged cases start from: the shipped schema,
 /// eight names in each of the nine category words, 512-byte pages.
 void MakeNameFixture(const std::filesystem::path& Database);
-
-/// Runs Sql (any number of statements) on the SQLite file Database, creating it when missing.
-/// Throws std::runtime_error with SQLite's message when a statement fails.
-void RunSql(const std::filesystem::path& Database, const std::string& Sql);
 
 /// The entries of a folder by name, each with its bytes (directories as "<directory>").
 using TFolderContents = std::map<std::string, std::string>;

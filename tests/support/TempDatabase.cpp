@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <sqlite3.h>
+#include <stdexcept>
 #include <stdlib.h>
 
 TempFolderTest::TempFolderTest() {
@@ -22,13 +23,17 @@ std::string TempFolderTest::PathOf(const std::string& File) const {
     return (Folder / File).string();
 }
 
-void TempFolderTest::RunSql(const std::string& Path, const std::string& Sql) {
+void RunSql(const std::filesystem::path& Database, const std::string& Sql) {
     sqlite3* Connection = nullptr;
-    ASSERT_EQ(sqlite3_open(Path.c_str(), &Connection), SQLITE_OK) << Path;
+    int Result = sqlite3_open(Database.c_str(), &Connection);
     char* Error = nullptr;
-    const int Result = sqlite3_exec(Connection, Sql.c_str(), nullptr, nullptr, &Error);
-    const std::string Message = Error != nullptr ? Error : "";
+    if (Result == SQLITE_OK) {
+        Result = sqlite3_exec(Connection, Sql.c_str(), nullptr, nullptr, &Error);
+    }
+    const std::string Message = Error != nullptr ? Error : sqlite3_errmsg(Connection);
     sqlite3_free(Error);
     sqlite3_close(Connection);
-    ASSERT_EQ(Result, SQLITE_OK) << Message;
+    if (Result != SQLITE_OK) {
+        throw std::runtime_error(Message + " in: " + Sql);
+    }
 }

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 #include <string>
 
+/// Runs Sql (any number of statements) on the SQLite file Database, creating it when missing.
+/// Throws std::runtime_error with SQLite's message when a statement fails.
+void RunSql(const std::filesystem::path& Database, const std::string& Sql);
+
 /// A fresh temporary folder for each test, removed with everything in it afterwards.
 class TempFolderTest : public ::testing::Test {
 protected:
@@ -12,10 +16,6 @@ protected:
 
     /// The path of File inside the test's folder.
     std::string PathOf(const std::string& File) const;
-
-    /// Runs Sql (any number of statements) on the SQLite file Path, creating it when missing;
-    /// fails the test when SQLite reports an error.
-    static void RunSql(const std::string& Path, const std::string& Sql);
 
     std::filesystem::path Folder;
 };

@@ -1,6 +1,7 @@
 // Generate clicks over real name databases, and the messages of a failed opening or pick.
 #include "UiTestSupport.h"
 #include "db/SqliteDatabase.h"
+#include "namedb/NameDatabaseWriter.h"
 #include "names/Names.h"
 #include "ui/main.h"
 
@@ -97,16 +98,17 @@ void TGenerateTest::testGenerateGivesANameOfTheChosenCategory_data() {
 void TGenerateTest::testGenerateGivesANameOfTheChosenCategory() {
     QFETCH(int, Category);
     QFETCH(QStringList, Expected);
-    WriteNameDatabase(NameDatabaseFileName, {{"Appaloosa", "Spotty"},
-                                             {"appaloosa", "Leopard"},
-                                             {"Black", "Midnight"},
-                                             {"Black White", "Domino"},
-                                             {"Brown", "Chestnut"},
-                                             {"Female", "Bella"},
-                                             {"Gray", "Smoke"},
-                                             {"Paint", "Patches"},
-                                             {"PALOMINO", "Goldie"},
-                                             {"Red", "Ruby"}});
+    WriteNameDatabase({{"Appaloosa", "Spotty"},
+                       {"appaloosa", "Leopard"},
+                       {"Black", "Midnight"},
+                       {"Black White", "Domino"},
+                       {"Brown", "Chestnut"},
+                       {"Female", "Bella"},
+                       {"Gray", "Smoke"},
+                       {"Paint", "Patches"},
+                       {"PALOMINO", "Goldie"},
+                       {"Red", "Ruby"}},
+                      NameDatabaseFileName);
     OpenWindow();
 
     QStringList Seen;
@@ -124,7 +126,7 @@ void TGenerateTest::testGenerateGivesANameOfTheChosenCategory() {
 }
 
 void TGenerateTest::testCategoryWithoutNamesLeavesTheLabelAndShowsNothing() {
-    WriteNameDatabase(NameDatabaseFileName, {{"Black", "Midnight"}});
+    WriteNameDatabase({{"Black", "Midnight"}}, NameDatabaseFileName);
     OpenWindow();
     Generate(0);
     QCOMPARE(DogLabel->text(), QStringLiteral("Midnight"));
@@ -166,7 +168,7 @@ void TGenerateTest::testUnopenableFileShowsTheOpeningMessageBeforeTheWindow() {
 
     // A failed opening is not retried, even once a good file is there.
     QVERIFY(QDir().rmdir(NameDatabaseFileName));
-    WriteNameDatabase(NameDatabaseFileName, {{"Black", "Midnight"}});
+    WriteNameDatabase({{"Black", "Midnight"}}, NameDatabaseFileName);
     Generate(0);
     QCOMPARE(Messages->Texts().size(), 4);
     QCOMPARE(Messages->Texts().back(), GenerateMessage);
@@ -192,7 +194,7 @@ void TGenerateTest::testFileThatIsNotADatabaseFailsToOpenAndIsLeftAsItWas() {
 
 void TGenerateTest::testMarkupInANameShowsAsText() {
     const QString Markup = QStringLiteral("<b>Bold</b> &amp; <i>Brave</i>");
-    WriteNameDatabase(NameDatabaseFileName, {{"Black", Markup.toStdString()}});
+    WriteNameDatabase({{"Black", Markup.toStdString()}}, NameDatabaseFileName);
     OpenWindow();
 
     Generate(2);
@@ -205,7 +207,7 @@ void TGenerateTest::testMarkupInANameShowsAsText() {
 
 void TGenerateTest::testUtf8NameShowsDecoded() {
     const QString Name = QStringLiteral(u"Śnieżka Ørn Ärzte");
-    WriteNameDatabase(NameDatabaseFileName, {{"Gray", Name.toUtf8().toStdString()}});
+    WriteNameDatabase({{"Gray", Name.toUtf8().toStdString()}}, NameDatabaseFileName);
     OpenWindow();
 
     Generate(6);
@@ -215,7 +217,7 @@ void TGenerateTest::testUtf8NameShowsDecoded() {
 
 void TGenerateTest::testLongNameWidensTheLabelToTheRight() {
     const QString Name(200, QLatin1Char('W'));
-    WriteNameDatabase(NameDatabaseFileName, {{"Brown", Name.toStdString()}});
+    WriteNameDatabase({{"Brown", Name.toStdString()}}, NameDatabaseFileName);
     OpenWindow();
     const QPoint Position = DogLabel->pos();
     const auto* GroupBox1 = Window->findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
@@ -232,7 +234,7 @@ void TGenerateTest::testLongNameWidensTheLabelToTheRight() {
 }
 
 void TGenerateTest::testShownNameIsSelectableOutsideTheTabOrder() {
-    WriteNameDatabase(NameDatabaseFileName, {{"Red", "Ruby"}});
+    WriteNameDatabase({{"Red", "Ruby"}}, NameDatabaseFileName);
     OpenWindow();
     Generate(9);
 

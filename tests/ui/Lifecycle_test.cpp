@@ -2,6 +2,8 @@
 // destroying it frees the connection.
 #include "UiTestSupport.h"
 #include "db/SqliteDatabase.h"
+#include "namedb/NameDatabaseWriter.h"
+#include "names/Names.h"
 #include "ui/main.h"
 
 #include <QApplication>
@@ -48,7 +50,7 @@ private:
 
 void TLifecycleTest::init() {
     Folder.emplace();
-    WriteNameDatabase(QStringLiteral("tavrilo.db3"), {{"Black", "Midnight"}});
+    WriteNameDatabase({{"Black", "Midnight"}}, NameDatabaseFileName);
 }
 
 void TLifecycleTest::cleanup() {

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <string>
-#include <utility>
 #include <vector>
 
 /// A fresh temporary folder made the current directory for the object's life, which is where
@@ -58,11 +56,6 @@ private:
     QTimer Timer;
     std::vector<TShownMessage> Messages;
 };
-
-/// Writes a name database at Path with table horse_name and one row per (colour, name) pair.
-/// Throws std::runtime_error when SQLite fails.
-void WriteNameDatabase(const QString& Path,
-                       const std::vector<std::pair<std::string, std::string>>& Rows);
 
 /// Saves Window's picture as File in the test's build folder, for review.
 void SavePicture(QWidget& Window, const QString& File);
