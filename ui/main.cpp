@@ -30,8 +30,10 @@ std::unique_ptr<TSqliteDatabase> NameDatabase;
 
 namespace {
 
-// The publisher's web address, a build setting.
-constexpr const char* WebAddress = TAVRILO_WEB_ADDRESS;
+// A UTF-8 text as a QString.
+QString FromUtf8(std::string_view Text) {
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
 
 // The text height of the window's default font at 96 dots per inch, in pixels: the window
 // description gives positions and sizes for a font of this height.
@@ -92,8 +94,7 @@ void OpenInBrowser(const QWidget& Owner, const QString& Address) {
 
 void ShowMessage(const QString& Text) {
     // Without a parent, the box centres itself on the screen.
-    QMessageBox Box(QMessageBox::NoIcon, QString::fromUtf8(ApplicationTitle), Text,
-                    QMessageBox::Ok);
+    QMessageBox Box(QMessageBox::NoIcon, FromUtf8(ApplicationTitle), Text, QMessageBox::Ok);
     Box.exec();
 }
 
@@ -111,19 +112,17 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
     // before anything that makes it.
     Controls->DogCategory->setStyle(CategoryListStyle.get());
     SetUpLabels();
-    const QString Address = QString::fromUtf8(WebAddress);
-    setWindowTitle(QString::fromUtf8(ApplicationTitle) + QStringLiteral(" - ") + Address);
+    setWindowTitle(FromUtf8(WindowCaption()));
     QIcon Icon;
     for (const int Size : {16, 32, 48}) {
         Icon.addFile(QStringLiteral(":/icons/tavrilo-%1.png").arg(Size), QSize(Size, Size));
     }
     setWindowIcon(Icon);
     for (const TNameCategory& Category : NameCategories) {
-        Controls->DogCategory->addItem(QString::fromUtf8(
-            Category.Label.data(), static_cast<qsizetype>(Category.Label.size())));
+        Controls->DogCategory->addItem(FromUtf8(Category.Label));
     }
     Controls->DogCategory->setCurrentIndex(0);
-    Controls->LabelLink->setText(Address);
+    Controls->LabelLink->setText(FromUtf8(WebAddress()));
     Controls->LabelLink->installEventFilter(this);
     ScaleToDefaultFont();
 
@@ -190,11 +189,7 @@ void TFormMain::ScaleToDefaultFont() {
 }
 
 void TFormMain::FormCreate() {
-    try {
-        NameDatabase = std::make_unique<TSqliteDatabase>(NameDatabaseFileName);
-    } catch (...) {
-        ShowMessage(QStringLiteral("Database Error. Can not open database."));
-    }
+    NameDatabase = OpenNameDatabase(*this);
 }
 
 void TFormMain::FormDestroy() {
@@ -203,17 +198,7 @@ void TFormMain::FormDestroy() {
 }
 
 void TFormMain::ButtonGenerateClick() {
-    try {
-        if (const std::optional<std::string> Name =
-                PickName(NameDatabase.get(), Controls->DogCategory->currentIndex())) {
-            // The name is data: shown as plain text, decoded from its UTF-8 bytes.
-            Controls->DogLabel->setText(
-                QString::fromUtf8(Name->data(), static_cast<qsizetype>(Name->size())));
-            Controls->DogLabel->adjustSize();
-        }
-    } catch (...) {
-        ShowMessage(QStringLiteral("Database error. Can not find data in the database."));
-    }
+    GenerateName(NameDatabase.get(), *this);
 }
 
 void TFormMain::ButtonCloseClick() {
@@ -221,9 +206,23 @@ void TFormMain::ButtonCloseClick() {
 }
 
 void TFormMain::LabelLinkClick() {
-    try {
-        OpenWebAddress(*this, QString::fromUtf8(WebAddress));
-    } catch (...) {
-        ShowMessage(QStringLiteral("Link Error"));
-    }
+    OpenWebPage(*this);
+}
+
+int TFormMain::SelectedCategory() const {
+    return Controls->DogCategory->currentIndex();
+}
+
+void TFormMain::ShowName(std::string_view Name) {
+    // The name is data: shown as plain text, decoded from its UTF-8 bytes.
+    Controls->DogLabel->setText(FromUtf8(Name));
+    Controls->DogLabel->adjustSize();
+}
+
+void TFormMain::ShowMessageBox(std::string_view Text) {
+    ShowMessage(FromUtf8(Text));
+}
+
+void TFormMain::OpenAddress(std::string_view Address) {
+    OpenWebAddress(*this, FromUtf8(Address));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form/Form.h"
+
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -11,9 +13,6 @@ class TSqliteDatabase;
 namespace Ui {
 class TFormMain;
 }
-
-/// The program's title: it names the program and is the caption of every message box.
-inline constexpr const char* ApplicationTitle = "Tavrilo";
 
 /// Opens a web address in the user's web browser on behalf of the window Owner. Any result of
 /// the desktop is ignored.
@@ -33,7 +32,7 @@ void ShowMessage(const QString& Text);
 ///
 /// Constructing the window opens the name database "tavrilo.db3" in the current directory into
 /// NameDatabase (showing a message first when that fails); destroying it frees the connection.
-class TFormMain : public QWidget {
+class TFormMain : public QWidget, private TFormView {
     Q_OBJECT
 
 public:
@@ -56,6 +55,11 @@ private:
     void FormCreate();
     void FormDestroy();
     void LabelLinkClick();
+
+    int SelectedCategory() const override;
+    void ShowName(std::string_view Name) override;
+    void ShowMessageBox(std::string_view Text) override;
+    void OpenAddress(std::string_view Address) override;
 
     std::unique_ptr<Ui::TFormMain> Controls;
     // The application's style with the opened category list as a plain list. Freed before the
