@@ -1,5 +1,7 @@
 #include "namedb/NameList.h"
 
+#include "namedb/NameText.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -10,54 +12,10 @@
 namespace {
 
 constexpr std::string_view HeaderStart = "Category: ";
+constexpr char CommentStart = '#';
 
 [[noreturn]] void Fail(const std::filesystem::path& File, int Line, const std::string& Reason) {
     throw ENameListError(File.string() + ":" + std::to_string(Line) + ": " + Reason);
-}
-
-// The code points of Text, or nothing when Text is not valid UTF-8 (a stray or missing
-// continuation byte, an overlong form, a surrogate or a value beyond U+10FFFF).
-std::optional<std::u32string> DecodeUtf8(std::string_view Text) {
-    std::u32string CodePoints;
-    std::size_t At = 0;
-    while (At < Text.size()) {
-        const auto Lead = static_cast<unsigned char>(Text[At]);
-        std::size_t Length = 1;
-        char32_t CodePoint = Lead;
-        char32_t Smallest = 0;
-        if (Lead >= 0xF0 && Lead < 0xF8) {
-            Length = 4;
-            CodePoint = Lead & 0x07u;
-            Smallest = 0x10000;
-        } else if (Lead >= 0xE0 && Lead < 0xF0) {
-            Length = 3;
-            CodePoint = Lead & 0x0Fu;
-            Smallest = 0x800;
-        } else if (Lead >= 0xC0 && Lead < 0xE0) {
-            Length = 2;
-            CodePoint = Lead & 0x1Fu;
-            Smallest = 0x80;
-        } else if (Lead >= 0x80) {
-            return std::nullopt;
-        }
-        if (Text.size() - At < Length) {
-            return std::nullopt;
-        }
-        for (std::size_t Index = 1; Index < Length; ++Index) {
-            const auto Next = static_cast<unsigned char>(Text[At + Index]);
-            if ((Next & 0xC0u) != 0x80u) {
-                return std::nullopt;
-            }
-            CodePoint = (CodePoint << 6u) | (Next & 0x3Fu);
-        }
-        if (CodePoint < Smallest || CodePoint > 0x10FFFF ||
-            (CodePoint >= 0xD800 && CodePoint <= 0xDFFF)) {
-            return std::nullopt;
-        }
-        CodePoints.push_back(CodePoint);
-        At += Length;
-    }
-    return CodePoints;
 }
 
 bool IsSpace(char32_t CodePoint) {
@@ -71,14 +29,6 @@ bool IsControl(char32_t CodePoint) {
 
 bool IsCurlyQuote(char32_t CodePoint) {
     return CodePoint >= U'\u2018' && CodePoint <= U'\u201F';
-}
-
-// Folds the capitals of ASCII and Latin-1 (A to Z, À to Þ without ×) to small letters.
-char32_t FoldCase(char32_t CodePoint) {
-    const bool Capital =
-        (CodePoint >= U'A' && CodePoint <= U'Z') ||
-        (CodePoint >= U'\u00C0' && CodePoint <= U'\u00DE' && CodePoint != U'\u00D7');
-    return Capital ? CodePoint + 0x20 : CodePoint;
 }
 
 // Checks one name of a list, given as its line; returns its code points folded for case.
@@ -128,8 +78,8 @@ std::string ReadCategory(const std::filesystem::path& File, std::istream& Input)
 
 } // namespace
 
-std::vector<TNameEntry> ReadNameLists(const std::vector<std::filesystem::path>& Files) {
-    std::vector<TNameEntry> Entries;
+std::vector<TListedName> ReadNameLists(const std::vector<std::filesystem::path>& Files) {
+    std::vector<TListedName> Names;
     // Where each name was first seen, by category word and case-folded name.
     std::map<std::pair<std::string, std::u32string>, std::string> FirstSeen;
     for (const std::filesystem::path& File : Files) {
@@ -139,7 +89,16 @@ std::vector<TNameEntry> ReadNameLists(const std::vector<std::filesystem::path>& 
         }
         const std::string Category = ReadCategory(File, Input);
         std::string Name;
+        bool InComment = true;
         for (int Line = 2; std::getline(Input, Name); ++Line) {
+            if (Name.starts_with(CommentStart)) {
+                if (!InComment) {
+                    Fail(File, Line,
+                         "a comment line stands only in the block after the first line");
+                }
+                continue;
+            }
+            InComment = false;
             const auto [Seen, New] =
                 FirstSeen.try_emplace({Category, CheckName(File, Line, Name)},
                                       File.string() + ":" + std::to_string(Line));
@@ -148,11 +107,11 @@ std::vector<TNameEntry> ReadNameLists(const std::vector<std::filesystem::path>& 
                      "name \"" + Name + "\" stands twice in category " + Category + " (first at " +
                          Seen->second + ")");
             }
-            Entries.push_back({Category, Name});
+            Names.push_back({{Category, Name}, File, Line});
         }
         if (Input.bad()) {
             throw ENameListError(File.string() + ": cannot be read");
         }
     }
-    return Entries;
+    return Names;
 }

@@ -16,6 +16,15 @@ struct TNameEntry {
     bool operator==(const TNameEntry&) const = default;
 };
 
+/// A name as a name list holds it: the entry, and the file and line it stands on.
+struct TListedName {
+    TNameEntry Entry;
+    std::filesystem::path File;
+    int Line;
+
+    bool operator==(const TListedName&) const = default;
+};
+
 /// A name list that cannot be read or breaks a rule. The message starts with the file and
 /// the line ("black.txt:12: ").
 class ENameListError : public std::runtime_error {
@@ -30,13 +39,15 @@ inline constexpr std::array<std::string_view, 9> CategoryWords = {
 /// The longest name in characters (Unicode code points), spaces and punctuation included.
 inline constexpr std::size_t MaxNameLength = 18;
 
-/// Reads the name lists Files, in order, and returns their names in file order.
+/// Reads the name lists Files, in order, and returns their names in file order, each with
+/// its file and line.
 ///
 /// A name list is UTF-8 text. Its first line is "Category: " followed by one of
-/// CategoryWords; every further line holds one name. Throws ENameListError, naming the file
-/// and line, when a file cannot be read, when its first line names no category word, and
-/// for a name that is empty, has white space at its start or end, is not valid UTF-8, holds
-/// a control character or a curly quote, or is longer than MaxNameLength; and for a name
-/// that stands twice in one category, across files as well, ignoring the letter case of
-/// ASCII and Latin-1 letters.
-std::vector<TNameEntry> ReadNameLists(const std::vector<std::filesystem::path>& Files);
+/// CategoryWords. Lines starting with "#" right after it are comments, skipped; every further
+/// line holds one name. Throws ENameListError, naming the file and line, when a file cannot
+/// be read, when its first line names no category word, for a "#" line after a name, and for
+/// a name that is empty, has white space at its start or end, is not valid UTF-8, holds a
+/// control character or a curly quote, or is longer than MaxNameLength; and for a name that
+/// stands twice in one category, across files as well, ignoring the letter case of ASCII and
+/// Latin-1 letters.
+std::vector<TListedName> ReadNameLists(const std::vector<std::filesystem::path>& Files);

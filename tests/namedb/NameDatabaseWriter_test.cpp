@@ -66,23 +66,68 @@ TEST_F(NameDatabaseWriterTest, FailedBuildLeavesTheTargetAndNoTemporaryFile) {
     EXPECT_EQ(FolderContent(), std::set<std::string>{"tavrilo.db3"});
 }
 
-TEST_F(NameDatabaseWriterTest, ToolRejectsABadListAndKeepsTheOldDatabase) {
+struct ToolCase {
+    const char* Name;
+    const char* OtherCoats;
+    const char* Red;
+    const char* Error; // After "tavrilo-makedb: " and the path of the file at fault.
+    bool InOtherCoats; // Whether the file at fault is the coat words' file, not red.txt.
+};
+
+class NameDatabaseToolTest : public NameDatabaseWriterTest,
+                             public ::testing::WithParamInterface<ToolCase> {};
+
+TEST_P(NameDatabaseToolTest, RejectsABadListAndKeepsTheOldDatabase) {
     const std::string Path = PathOf("tavrilo.db3");
     WriteNameDatabase({{"Black", "Onyx"}}, Path);
     const std::string Before = ReadAll(Path);
+    const std::string Coats = PathOf("other-coats.txt");
     const std::string Good = PathOf("black.txt");
     const std::string Bad = PathOf("red.txt");
+    std::ofstream(Coats) << GetParam().OtherCoats;
     std::ofstream(Good) << "Category: Black\nRaven\n";
-    std::ofstream(Bad) << "Category: Red\nCopper\nCopper \n";
+    std::ofstream(Bad) << GetParam().Red;
     const std::string Errors = PathOf("errors.txt");
-    const std::string Command =
-        std::string(TAVRILO_MAKEDB) + " " + Path + " " + Good + " " + Bad + " 2> " + Errors;
+    const std::string Command = std::string(TAVRILO_MAKEDB) + " " + Path + " " + Coats + " " +
+                                Good + " " + Bad + " 2> " + Errors;
     const int Status = std::system(Command.c_str());
     ASSERT_TRUE(WIFEXITED(Status));
     EXPECT_EQ(WEXITSTATUS(Status), 1);
-    EXPECT_EQ(ReadAll(Errors), "tavrilo-makedb: " + Bad +
-                                   ":3: name \"Copper \" has white space at its start or end\n");
+    EXPECT_EQ(ReadAll(Errors), "tavrilo-makedb: " + (GetParam().InOtherCoats ? Coats : Bad) +
+                                   GetParam().Error + "\n");
     EXPECT_EQ(ReadAll(Path), Before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, NameDatabaseToolTest,
+    ::testing::Values(
+        ToolCase{"BadName", "Roan\n", "Category: Red\nCopper\nCopper \n",
+                 ":3: name \"Copper \" has white space at its start or end", false},
+        ToolCase{"OtherCoat", "# Coats\nRoan\n", "Category: Red\nCopper\nStrawberry Roan\n",
+                 ":3: name \"Strawberry Roan\" holds the coat colour \"Roan\", which is none of "
+                 "the categories",
+                 false},
+        ToolCase{"CategoryWordAsOtherCoat", "Roan\nWhite\n", "Category: Red\nCopper\n",
+                 ":2: \"White\" is a word of a category", true}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(NameDatabaseWriterTest, ToolNamesBothPlacesOfAVariant) {
+    const std::string Path = PathOf("tavrilo.db3");
+    const std::string Coats = PathOf("other-coats.txt");
+    const std::string Black = PathOf("black.txt");
+    const std::string Red = PathOf("red.txt");
+    std::ofstream(Coats) << "Roan\n";
+    std::ofstream(Black) << "Category: Black\n# Dark coats.\nRaven\nSooty\n";
+    std::ofstream(Red) << "Category: Red\nCopper\nSoot\n";
+    const std::string Errors = PathOf("errors.txt");
+    const std::string Command = std::string(TAVRILO_MAKEDB) + " " + Path + " " + Coats + " " +
+                                Black + " " + Red + " 2> " + Errors;
+    const int Status = std::system(Command.c_str());
+    ASSERT_TRUE(WIFEXITED(Status));
+    EXPECT_EQ(WEXITSTATUS(Status), 1);
+    EXPECT_EQ(ReadAll(Errors), "tavrilo-makedb: " + Red + ":3: name \"Soot\" is a variant of " +
+                                   "\"Sooty\" (" + Black + ":4); keep one of the two\n");
+    EXPECT_FALSE(std::filesystem::exists(Path));
 }
 
 } // namespace

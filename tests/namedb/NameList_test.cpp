@@ -72,6 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "has 19 characters, more than 18"},
         BadListCase{"NineteenAccentedCharacters", "Category: Black\nCafé Crème Brûlées!\n", 2,
                     "has 19 characters"},
+        BadListCase{"CommentAfterAName", "Category: Black\n# Dark coats.\nOnyx\n# More\n", 4,
+                    "a comment line stands only in the block after the first line"},
+        BadListCase{"CommentAfterAnEmptyLine", "Category: Black\n\n# Dark coats.\n", 2,
+                    "empty name"},
         BadListCase{"SameNameTwice", "Category: Black\nOnyx\nRaven\nOnyx\n", 4,
                     "name \"Onyx\" stands twice in category Black (first at "},
         BadListCase{"SameNameInOtherCase", "Category: Black\nBlack Jack\nblack jack\n", 3,
@@ -95,19 +99,20 @@ TEST_F(NameListTest, MissingFileIsReported) {
 
 TEST_F(NameListTest, GoodListsReadInFileOrder) {
     // Eighteen characters of which four are accented, a straight apostrophe, a name in two
-    // categories, names that differ in a letter only, and no line end after the last name.
+    // categories, names that differ in a letter only, and no line end after the last name;
+    // comment lines after the first line, one of them empty but for its "#", are skipped.
     const std::string Black =
-        Write("black.txt", "Category: Black\nCafé Crème Brûlées\n"
-                           "Man o' War\nShadow\nSmoke on the Water\nZoë\nZoe");
+        Write("black.txt", "Category: Black\n# Names for coats\n#\n#  as dark as night.\n"
+                           "Café Crème Brûlées\nMan o' War\nShadow\nSmoke on the Water\nZoë\nZoe");
     const std::string Female = Write("female.txt", "Category: Female\nShadow\nZoë\n");
-    const std::vector<TNameEntry> Expected = {{"Black", "Café Crème Brûlées"},
-                                              {"Black", "Man o' War"},
-                                              {"Black", "Shadow"},
-                                              {"Black", "Smoke on the Water"},
-                                              {"Black", "Zoë"},
-                                              {"Black", "Zoe"},
-                                              {"Female", "Shadow"},
-                                              {"Female", "Zoë"}};
+    const std::vector<TListedName> Expected = {{{"Black", "Café Crème Brûlées"}, Black, 5},
+                                               {{"Black", "Man o' War"}, Black, 6},
+                                               {{"Black", "Shadow"}, Black, 7},
+                                               {{"Black", "Smoke on the Water"}, Black, 8},
+                                               {{"Black", "Zoë"}, Black, 9},
+                                               {{"Black", "Zoe"}, Black, 10},
+                                               {{"Female", "Shadow"}, Female, 2},
+                                               {{"Female", "Zoë"}, Female, 3}};
     EXPECT_EQ(ReadNameLists({Black, Female}), Expected);
 }
 

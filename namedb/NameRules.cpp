@@ -1,0 +1,139 @@
+#include "namedb/NameRules.h"
+
+#include "namedb/NameText.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <numeric>
+#include <set>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+std::string PlaceOf(const TListedName& Name) {
+    return Name.File.string() + ":" + std::to_string(Name.Line);
+}
+
+[[noreturn]] void Fail(const TListedName& Name, const std::string& Reason) {
+    throw ENameListError(PlaceOf(Name) + ": name \"" + Name.Entry.Name + "\" " + Reason);
+}
+
+// The folded words of Name, which ReadNameLists has found to be valid UTF-8.
+std::vector<std::u32string> WordsOf(const TListedName& Name) {
+    return FoldedWords(DecodeUtf8(Name.Entry.Name).value_or(std::u32string()));
+}
+
+void CheckOtherCoats(const std::vector<TListedName>& Names,
+                     const std::vector<std::string>& OtherCoats) {
+    std::map<std::u32string, std::string> Coats;
+    for (const std::string& Coat : OtherCoats) {
+        Coats.emplace(FoldWord(DecodeUtf8(Coat).value_or(std::u32string())), Coat);
+    }
+    for (const TListedName& Name : Names) {
+        for (const std::u32string& Word : WordsOf(Name)) {
+            for (const std::u32string& Form : EndingForms(Word)) {
+                if (const auto Coat = Coats.find(Form); Coat != Coats.end()) {
+                    Fail(Name, "holds the coat colour \"" + Coat->second +
+                                   "\", which is none of the categories");
+                }
+            }
+        }
+    }
+}
+
+void CheckVariants(const std::vector<TListedName>& Names) {
+    // The name each form was first seen in.
+    std::map<std::u32string, const TListedName*> Owners;
+    for (const TListedName& Name : Names) {
+        const std::vector<std::u32string> Words = WordsOf(Name);
+        const std::u32string Joined = std::accumulate(Words.begin(), Words.end(), std::u32string());
+        for (const std::u32string& Form : EndingForms(Joined)) {
+            const auto [Owner, New] = Owners.try_emplace(Form, &Name);
+            if (!New && Owner->second != &Name) {
+                Fail(Name, "is a variant of \"" + Owner->second->Entry.Name + "\" (" +
+                               PlaceOf(*Owner->second) + "); keep one of the two");
+            }
+        }
+    }
+}
+
+void CheckWordShares(const std::vector<TListedName>& Names) {
+    std::map<std::string, int> Totals;
+    for (const TListedName& Name : Names) {
+        ++Totals[Name.Entry.Category];
+    }
+    // By category, end ("start" or "end") and folded word, the names seen so far.
+    std::map<std::tuple<std::string, std::string, std::u32string>, int> Counts;
+    for (const TListedName& Name : Names) {
+        const std::vector<std::u32string> Words = WordsOf(Name);
+        if (Words.size() < 2) {
+            continue;
+        }
+        const int Total = Totals[Name.Entry.Category];
+        // A word that one name alone has is not shared, however short the list.
+        const int Most = std::max(1, Total * MaxWordShare / 100);
+        for (const auto& [End, Word] :
+             {std::pair{"start", Words.front()}, std::pair{"end", Words.back()}}) {
+            const int Count = ++Counts[{Name.Entry.Category, End, Word}];
+            if (Count > Most) {
+                Fail(Name, "makes " + std::to_string(Count) + " of the " + std::to_string(Total) +
+                               " names of " + Name.Entry.Category + " that " + End +
+                               " with the word \"" + EncodeUtf8(Word) + "\"; at most " +
+                               std::to_string(MaxWordShare) + " % (" + std::to_string(Most) +
+                               ") may");
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> ReadOtherCoats(const std::filesystem::path& File) {
+    std::ifstream Input(File, std::ios::binary);
+    if (!Input) {
+        throw ENameListError(File.string() + ": cannot be read");
+    }
+    std::set<std::u32string> CategoryParts;
+    for (const std::string_view Category : CategoryWords) {
+        for (std::u32string& Part : FoldedWords(DecodeUtf8(Category).value_or(std::u32string()))) {
+            CategoryParts.insert(std::move(Part));
+        }
+    }
+    std::vector<std::string> Coats;
+    std::string Word;
+    for (int Line = 1; std::getline(Input, Word); ++Line) {
+        if (Word.starts_with('#')) {
+            continue;
+        }
+        const std::string Place = File.string() + ":" + std::to_string(Line) + ": ";
+        const auto CodePoints = DecodeUtf8(Word);
+        if (!CodePoints) {
+            throw ENameListError(Place + "not valid UTF-8");
+        }
+        const std::vector<std::u32string> Words = FoldedWords(*CodePoints);
+        const auto IsBreak = [](char32_t CodePoint) {
+            return CodePoint <= U' ' || (CodePoint >= 0x7F && CodePoint <= 0xA0) ||
+                   CodePoint == U'-';
+        };
+        if (Words.size() != 1 || std::ranges::any_of(*CodePoints, IsBreak)) {
+            throw ENameListError(Place + "\"" + Word + "\" is not one word");
+        }
+        if (CategoryParts.contains(Words.front())) {
+            throw ENameListError(Place + "\"" + Word + "\" is a word of a category");
+        }
+        Coats.push_back(Word);
+    }
+    if (Input.bad()) {
+        throw ENameListError(File.string() + ": cannot be read");
+    }
+    return Coats;
+}
+
+void CheckNameRules(const std::vector<TListedName>& Names,
+                    const std::vector<std::string>& OtherCoats) {
+    CheckOtherCoats(Names, OtherCoats);
+    CheckVariants(Names);
+    CheckWordShares(Names);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "namedb/NameList.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+/// The largest share, in per cent, of a category's names that may start with one word, or
+/// end with one word.
+inline constexpr int MaxWordShare = 10;
+
+/// Reads the coat colour words that are none of the categories from File: UTF-8 text with
+/// one word on each line; lines starting with "#" are comments.
+///
+/// Throws ENameListError, naming the file and line, when File cannot be read, and for a line
+/// that is not one word (empty, holding a space or hyphen, not valid UTF-8) or whose word,
+/// folded as FoldWord does, is a word of a category word (of "Black White": Black, White).
+std::vector<std::string> ReadOtherCoats(const std::filesystem::path& File);
+
+/// Checks the rules that look at many names at once, over Names as ReadNameLists returns
+/// them. Words are compared folded as FoldWord does; names with their spaces, hyphens and
+/// apostrophes left out as well.
+///
+/// Throws ENameListError, naming the file and line of the name at fault, for
+/// - a name holding a word that, or one of whose EndingForms, is a word of OtherCoats;
+/// - a name of which an EndingForms form is a form of another name, in any category (the
+///   message names the other's file and line too);
+/// - a category in which more than MaxWordShare per cent of the names start with one word,
+///   or end with one word, counting the names of two or more words (a one-word name is left
+///   out: its word is the name, not a part shared with others); one name alone is never over
+///   the share. The name at fault is the first one over it.
+void CheckNameRules(const std::vector<TListedName>& Names,
+                    const std::vector<std::string>& OtherCoats);
