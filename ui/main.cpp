@@ -4,15 +4,18 @@
 #include "names/Names.h"
 #include "ui_main.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QWindow>
 
 #ifdef Q_OS_WIN
 // shellapi.h needs the declarations of windows.h before it.
@@ -80,6 +83,48 @@ public:
     }
 };
 
+// The message box: the text and one OK button that carries its caption alone, whatever icons
+// the style puts on dialog buttons. It stands centred on the screen, frame and all: once it has
+// its final size, just before it first appears, and again once the window system has put its
+// frame around it, which some window systems do only after the box appears.
+class TMessageBox : public QMessageBox {
+public:
+    explicit TMessageBox(const QString& Text)
+        : QMessageBox(QMessageBox::NoIcon, FromUtf8(ApplicationTitle), Text, QMessageBox::Ok) {
+        button(QMessageBox::Ok)->setIcon(QIcon());
+    }
+
+protected:
+    void showEvent(QShowEvent* Event) override {
+        // The box takes its final size here.
+        QMessageBox::showEvent(Event);
+        Centre();
+        // The box's window is on the screen, in its frame, when it is first exposed.
+        windowHandle()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Watched == windowHandle() && Event->type() == QEvent::Expose &&
+            frameGeometry().size() != CentredFrame) {
+            Centre();
+        }
+        return QMessageBox::eventFilter(Watched, Event);
+    }
+
+private:
+    void Centre() {
+        QRect Frame = frameGeometry();
+        CentredFrame = Frame.size();
+        if (const QScreen* Screen = screen()) {
+            Frame.moveCenter(Screen->availableGeometry().center());
+            move(Frame.topLeft());
+        }
+    }
+
+    // The size of the frame that the box was last centred with.
+    QSize CentredFrame;
+};
+
 } // namespace
 
 void OpenInBrowser(const QWidget& Owner, const QString& Address) {
@@ -93,8 +138,7 @@ void OpenInBrowser(const QWidget& Owner, const QString& Address) {
 }
 
 void ShowMessage(const QString& Text) {
-    // Without a parent, the box centres itself on the screen.
-    QMessageBox Box(QMessageBox::NoIcon, FromUtf8(ApplicationTitle), Text, QMessageBox::Ok);
+    TMessageBox Box(Text);
     Box.exec();
 }
 
