@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
@@ -168,6 +169,8 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
     Controls->DogCategory->setCurrentIndex(0);
     Controls->LabelLink->setText(FromUtf8(WebAddress()));
     Controls->LabelLink->installEventFilter(this);
+    Controls->ButtonGenerate->installEventFilter(this);
+    Controls->ButtonClose->installEventFilter(this);
     ScaleToDefaultFont();
 
     connect(Controls->ButtonGenerate, &QPushButton::clicked, this, &TFormMain::ButtonGenerateClick);
@@ -181,6 +184,16 @@ TFormMain::~TFormMain() {
 }
 
 bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
+    // Enter presses the focused button, as Space does, though neither button is the default.
+    if ((Watched == Controls->ButtonGenerate || Watched == Controls->ButtonClose) &&
+        Event->type() == QEvent::KeyPress) {
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        if ((Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) &&
+            (Key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            static_cast<QPushButton*>(Watched)->click();
+            return true;
+        }
+    }
     // A click is a left-button release over the link.
     if (Watched == Controls->LabelLink && Event->type() == QEvent::MouseButtonRelease) {
         const auto* Mouse = static_cast<QMouseEvent*>(Event);

@@ -5,6 +5,7 @@
 #include "names/Names.h"
 #include "ui/main.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFontMetrics>
@@ -40,6 +41,8 @@ private slots:
     void testUtf8NameShowsDecoded();
     void testLongNameWidensTheLabelToTheRight();
     void testShownNameIsSelectableOutsideTheTabOrder();
+    void testKeysOnTheFocusedControl_data();
+    void testKeysOnTheFocusedControl();
 
 private:
     // Makes the window in the current folder and shows it.
@@ -243,6 +246,50 @@ void TGenerateTest::testShownNameIsSelectableOutsideTheTabOrder() {
     // Selecting the whole name with the mouse leaves it as the label's selection.
     QTest::mouseDClick(DogLabel, Qt::LeftButton, {}, DogLabel->rect().center());
     QCOMPARE(DogLabel->selectedText(), QStringLiteral("Ruby"));
+}
+
+void TGenerateTest::testKeysOnTheFocusedControl_data() {
+    QTest::addColumn<int>("Tabs"); // From the focus at start, on the category list.
+    QTest::addColumn<int>("Key");
+    QTest::addColumn<Qt::KeyboardModifiers>("Modifiers");
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<bool>("Closed");
+
+    const QString None;
+    const QString Ruby = QStringLiteral("Ruby");
+    const Qt::KeyboardModifiers Plain;
+    // Enter presses the focused button as Space does; on the list it does nothing.
+    QTest::newRow("Return on Generate") << 1 << int(Qt::Key_Return) << Plain << Ruby << false;
+    QTest::newRow("keypad Enter on Generate")
+        << 1 << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << Ruby << false;
+    QTest::newRow("Space on Generate") << 1 << int(Qt::Key_Space) << Plain << Ruby << false;
+    QTest::newRow("Return on Close") << 2 << int(Qt::Key_Return) << Plain << None << true;
+    QTest::newRow("Space on Close") << 2 << int(Qt::Key_Space) << Plain << None << true;
+    QTest::newRow("Return on the list") << 0 << int(Qt::Key_Return) << Plain << None << false;
+    QTest::newRow("Ctrl+Return on Generate")
+        << 1 << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << None << false;
+}
+
+void TGenerateTest::testKeysOnTheFocusedControl() {
+    QFETCH(int, Tabs);
+    QFETCH(int, Key);
+    QFETCH(Qt::KeyboardModifiers, Modifiers);
+    QFETCH(QString, Name);
+    QFETCH(bool, Closed);
+    WriteNameDatabase({{"Red", "Ruby"}}, NameDatabaseFileName);
+    OpenWindow();
+    Window->findChild<QComboBox*>(QStringLiteral("DogCategory"))->setCurrentIndex(9);
+    QApplication::setActiveWindow(Window.get());
+    QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+    for (int Tab = 0; Tab < Tabs; ++Tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Key), Modifiers);
+
+    QCOMPARE(DogLabel->text(), Name);
+    QCOMPARE(Window->isVisible(), !Closed);
+    QVERIFY(Messages->Shown().empty());
 }
 
 QTEST_MAIN(TGenerateTest)
