@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
@@ -43,7 +44,8 @@ QString FromUtf8(std::string_view Text) {
 // description gives positions and sizes for a font of this height.
 constexpr int DesignTextHeight = 13;
 
-// The window's families: where one is not installed, the closest sans-serif stands in.
+// The window's families: where one is not installed, the closest sans-serif stands in, except
+// for the name's (see NameFont).
 constexpr const char* DefaultFamily = "MS Sans Serif";
 constexpr const char* NameFamily = "Arial Black";
 
@@ -57,6 +59,49 @@ QFont WindowFont(const char* Family, int PixelSize) {
     QFont Font(QString::fromLatin1(Family));
     Font.setStyleHint(QFont::SansSerif);
     Font.setPixelSize(PixelSize);
+    return Font;
+}
+
+// Whether a family's name calls it a serif face, as "DejaVu Serif" does and "DejaVu Sans" and
+// "Microsoft Sans Serif" do not.
+bool NamedSerif(const QString& Family) {
+    return Family.contains(QStringLiteral("Serif"), Qt::CaseInsensitive) &&
+           !Family.contains(QStringLiteral("Sans"), Qt::CaseInsensitive);
+}
+
+// The sans-serif family with the heaviest face that the system has: of the proportional
+// families for Latin text that are not named serif, the one whose heaviest style weighs most;
+// among equals, the first in alphabetical order. Empty when there is none.
+QString HeaviestSansSerifFamily() {
+    QString Heaviest;
+    int HeaviestWeight = -1;
+    // The families come in alphabetical order.
+    for (const QString& Family : QFontDatabase::families(QFontDatabase::Latin)) {
+        if (QFontDatabase::isPrivateFamily(Family) || QFontDatabase::isFixedPitch(Family) ||
+            NamedSerif(Family)) {
+            continue;
+        }
+        for (const QString& Style : QFontDatabase::styles(Family)) {
+            const int Weight = QFontDatabase::weight(Family, Style);
+            if (Weight > HeaviestWeight) {
+                Heaviest = Family;
+                HeaviestWeight = Weight;
+            }
+        }
+    }
+    return Heaviest;
+}
+
+// The name's font: "Arial Black" at its black weight, 20 pixels high; where that family is
+// missing, the heaviest sans-serif face of the system in its place.
+QFont NameFont() {
+    QFont Font = WindowFont(NameFamily, 20);
+    Font.setWeight(QFont::Black);
+    if (!QFontDatabase::hasFamily(Font.family())) {
+        if (const QString Heaviest = HeaviestSansSerifFamily(); !Heaviest.isEmpty()) {
+            Font.setFamilies({Font.family(), Heaviest});
+        }
+    }
     return Font;
 }
 
@@ -213,9 +258,7 @@ void TFormMain::SetUpWindow() {
 }
 
 void TFormMain::SetUpLabels() {
-    QFont NameFont = WindowFont(NameFamily, 20);
-    NameFont.setWeight(QFont::Black);
-    Controls->DogLabel->setFont(NameFont);
+    Controls->DogLabel->setFont(NameFont());
     SetColour(*Controls->DogLabel, QPalette::WindowText, Qt::red);
     // Opaque: the name stands on the window's button face.
     Controls->DogLabel->setAutoFillBackground(true);

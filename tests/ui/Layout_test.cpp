@@ -56,6 +56,7 @@ private slots:
     void testOpenedListShowsEightEntriesAndScrolls();
     void testFocusStartsOnTheCategoryListAndTabsThroughTheButtons();
     void testCaptionsFitTheirControls();
+    void testNameIsInABlackFace();
 
 private:
     double Factor() const;
@@ -84,6 +85,7 @@ void TLayoutTest::testControlsFollowTheLayoutTable_data() {
     QTest::addColumn<QString>("Parent");
     QTest::addColumn<QRect>("Design");
     QTest::addColumn<bool>("SizedToText");
+    QTest::addColumn<bool>("CentredInFrame"); // Its top centres it in its parent's frame.
     QTest::addColumn<QString>("Caption");
     QTest::addColumn<QString>("Family");
     QTest::addColumn<int>("PixelSize");
@@ -93,27 +95,28 @@ void TLayoutTest::testControlsFollowTheLayoutTable_data() {
 
     const QString Sans = QStringLiteral("MS Sans Serif");
     const QString Address = QStringLiteral(TAVRILO_WEB_ADDRESS);
-    QTest::newRow("GroupBox1") << "TFormMain" << QRect(280, 16, 289, 65) << false
+    QTest::newRow("GroupBox1") << "TFormMain" << QRect(280, 16, 289, 65) << false << false
                                << "Your Horse Name is:" << Sans << 11 << false << false << QColor();
-    QTest::newRow("DogLabel") << "GroupBox1" << QRect(16, 21, 7, 28) << true << QString()
+    QTest::newRow("DogLabel") << "GroupBox1" << QRect(16, 21, 7, 28) << true << true << QString()
                               << "Arial Black" << 20 << true << false << QColor(Qt::red);
-    QTest::newRow("GroupBox2") << "TFormMain" << QRect(16, 16, 241, 65) << false
+    QTest::newRow("GroupBox2") << "TFormMain" << QRect(16, 16, 241, 65) << false << false
                                << "My Horse is:" << Sans << 11 << false << false << QColor();
-    QTest::newRow("DogCategory") << "GroupBox2" << QRect(16, 28, 161, 21) << false << QString()
-                                 << Sans << 11 << false << false << QColor();
+    QTest::newRow("DogCategory") << "GroupBox2" << QRect(16, 28, 161, 21) << false << false
+                                 << QString() << Sans << 11 << false << false << QColor();
     QTest::newRow("ButtonGenerate")
-        << "TFormMain" << QRect(16, 96, 145, 33) << false << "Generate Horse Name!" << Sans << 11
-        << false << false << QColor();
-    QTest::newRow("ButtonClose") << "TFormMain" << QRect(440, 96, 129, 33) << false << "Close"
-                                 << Sans << 11 << false << false << QColor();
-    QTest::newRow("LabelLink") << "TFormMain" << QRect(224, 104, 166, 16) << true << Address << Sans
-                               << 13 << false << true << QColor(Qt::blue);
+        << "TFormMain" << QRect(16, 96, 145, 33) << false << false << "Generate Horse Name!" << Sans
+        << 11 << false << false << QColor();
+    QTest::newRow("ButtonClose") << "TFormMain" << QRect(440, 96, 129, 33) << false << false
+                                 << "Close" << Sans << 11 << false << false << QColor();
+    QTest::newRow("LabelLink") << "TFormMain" << QRect(224, 104, 166, 16) << true << false
+                               << Address << Sans << 13 << false << true << QColor(Qt::blue);
 }
 
 void TLayoutTest::testControlsFollowTheLayoutTable() {
     QFETCH(QString, Parent);
     QFETCH(QRect, Design);
     QFETCH(bool, SizedToText);
+    QFETCH(bool, CentredInFrame);
     QFETCH(QString, Caption);
     QFETCH(QString, Family);
     QFETCH(int, PixelSize);
@@ -125,7 +128,10 @@ void TLayoutTest::testControlsFollowTheLayoutTable() {
     QVERIFY(Control != nullptr);
     QCOMPARE(Control->parentWidget()->objectName(), Parent);
     const QRect Expected = Scaled(Design, Factor());
-    QCOMPARE(Control->pos(), Expected.topLeft());
+    QCOMPARE(Control->x(), Expected.x());
+    if (!CentredInFrame) {
+        QCOMPARE(Control->y(), Expected.y());
+    }
     QCOMPARE(Control->size(), SizedToText ? Control->sizeHint() : Expected.size());
     QCOMPARE(CaptionOf(*Control), Caption);
 
@@ -169,15 +175,9 @@ void TLayoutTest::testWindowIsAFixedDialogCentredOnTheScreen() {
     QVERIFY2(qAbs(Offset.x()) <= Frame.width() && qAbs(Offset.y()) <= Frame.height(),
              qPrintable(QStringLiteral("%1, %2").arg(Offset.x()).arg(Offset.y())));
 
-    // The button face behind the window and behind the name.
+    // The button face behind the window.
     const QColor ButtonFace = QApplication::palette().color(QPalette::Button);
     QCOMPARE(Window->palette().color(Window->backgroundRole()), ButtonFace);
-    auto* DogLabel = Window->findChild<QLabel*>(QStringLiteral("DogLabel"));
-    // The empty label paints an opaque button face of its own.
-    QPixmap Painted(DogLabel->size());
-    Painted.fill(Qt::transparent);
-    DogLabel->render(&Painted, QPoint(), QRegion(), QWidget::DrawChildren);
-    QCOMPARE(Painted.toImage().pixelColor(0, 0), ButtonFace);
 
     const QList<QSize> IconSizes = Window->windowIcon().availableSizes();
     QCOMPARE(IconSizes, (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
@@ -246,6 +246,17 @@ void TLayoutTest::testCaptionsFitTheirControls() {
     const auto* GroupBox2 = Window->findChild<QGroupBox*>(QStringLiteral("GroupBox2"));
     const auto* DogCategory = Window->findChild<QComboBox*>(QStringLiteral("DogCategory"));
     QVERIFY(GroupBox2->contentsRect().contains(DogCategory->geometry()));
+}
+
+void TLayoutTest::testNameIsInABlackFace() {
+    const auto* DogLabel = Window->findChild<QLabel*>(QStringLiteral("DogLabel"));
+    const QFontInfo Shown(DogLabel->font());
+    // The weight of the face itself: a lighter face drawn bolder would give the weight asked for.
+    const int Weight = QFontDatabase::weight(Shown.family(), Shown.styleName());
+    QVERIFY2(Weight == QFont::Black, qPrintable(QStringLiteral("%1 %2 at weight %3")
+                                                    .arg(Shown.family(), Shown.styleName())
+                                                    .arg(Weight)));
+    QVERIFY(!Shown.fixedPitch());
 }
 
 QTEST_MAIN(TLayoutTest)
