@@ -10,7 +10,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -103,6 +105,35 @@ QFont NameFont() {
         }
     }
     return Font;
+}
+
+// The inside of a group box's frame as its style draws it: the rows from the first below the
+// frame's top line to the last above its bottom line, and their colour.
+struct TFrameInside {
+    int Top = 0;
+    int Bottom = 0;
+    QColor Colour;
+};
+
+// Finds the inside of Box's frame in a picture of the box without its children, along a column
+// three quarters across, clear of a caption at the left: from the middle of the box's contents,
+// which every style places inside the frame, up and down to the first rows of another colour.
+TFrameInside FrameInside(QGroupBox& Box) {
+    QImage Picture(Box.size(), QImage::Format_RGB32);
+    Box.render(&Picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const QRect Contents = Box.contentsRect();
+    const int Column = Contents.left() + Contents.width() * 3 / 4;
+    const int Middle = Contents.center().y();
+    const QRgb Inside = Picture.pixel(Column, Middle);
+    int Top = Middle;
+    while (Top > 0 && Picture.pixel(Column, Top - 1) == Inside) {
+        --Top;
+    }
+    int Bottom = Middle;
+    while (Bottom < Picture.height() - 1 && Picture.pixel(Column, Bottom + 1) == Inside) {
+        ++Bottom;
+    }
+    return {Top, Bottom, QColor(Inside)};
 }
 
 // Sets the colour of Role in Control's palette, in every state of the control.
@@ -260,7 +291,7 @@ void TFormMain::SetUpWindow() {
 void TFormMain::SetUpLabels() {
     Controls->DogLabel->setFont(NameFont());
     SetColour(*Controls->DogLabel, QPalette::WindowText, Qt::red);
-    // Opaque: the name stands on the window's button face.
+    // Opaque, in the colour of the frame's inside (see PlaceName).
     Controls->DogLabel->setAutoFillBackground(true);
     QFont LinkFont = WindowFont(DefaultFamily, 13);
     LinkFont.setUnderline(true);
@@ -281,11 +312,24 @@ void TFormMain::ScaleToDefaultFont() {
     // The labels size themselves to their text on one line.
     Controls->DogLabel->adjustSize();
     Controls->LabelLink->adjustSize();
+    PlaceName();
     const QSize Client = Scaled(QRect(QPoint(), size()), Factor).size();
     setFixedSize(Client);
     if (const QScreen* Screen = screen()) {
         move(Screen->availableGeometry().center() - rect().center());
     }
+}
+
+void TFormMain::PlaceName() {
+    // Styles draw the caption on the frame's top line or above it: the name stands in the
+    // middle of the frame either way, the middle of its capitals on the middle of the inside.
+    const TFrameInside Inside = FrameInside(*Controls->GroupBox1);
+    const QFont& Font = Controls->DogLabel->font();
+    // The label draws its text from its top, on a baseline a whole number of pixels down.
+    const double CapitalsMiddle = QFontMetrics(Font).ascent() - QFontMetricsF(Font).capHeight() / 2;
+    const double FrameMiddle = (Inside.Top + Inside.Bottom + 1) / 2.0;
+    Controls->DogLabel->move(Controls->DogLabel->x(), qRound(FrameMiddle - CapitalsMiddle));
+    SetColour(*Controls->DogLabel, QPalette::Window, Inside.Colour);
 }
 
 void TFormMain::FormCreate() {

@@ -52,6 +52,7 @@ private:
     void SetUpWindow();
     void SetUpLabels();
     void ScaleToDefaultFont();
+    void PlaceName();
     void FormCreate();
     void FormDestroy();
     void LabelLinkClick();

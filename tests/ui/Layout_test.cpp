@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -56,10 +57,15 @@ private slots:
     void testOpenedListShowsEightEntriesAndScrolls();
     void testFocusStartsOnTheCategoryListAndTabsThroughTheButtons();
     void testCaptionsFitTheirControls();
+    void testNameStandsInTheMiddleOfTheFrame();
+    void testNameBackgroundIsTheColourInsideTheFrame_data();
+    void testNameBackgroundIsTheColourInsideTheFrame();
     void testNameIsInABlackFace();
 
 private:
     double Factor() const;
+    // Shows Name in the name label as a Generate click does; returns the picture of GroupBox1.
+    QImage ShowName(const QString& Name);
 
     std::optional<TWorkFolder> Folder;
     std::unique_ptr<TFormMain> Window;
@@ -217,6 +223,13 @@ void TLayoutTest::testOpenedListShowsEightEntriesAndScrolls() {
     DogCategory->hidePopup();
 }
 
+QImage TLayoutTest::ShowName(const QString& Name) {
+    auto* DogLabel = Window->findChild<QLabel*>(QStringLiteral("DogLabel"));
+    DogLabel->setText(Name);
+    DogLabel->adjustSize();
+    return Window->findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->grab().toImage();
+}
+
 void TLayoutTest::testFocusStartsOnTheCategoryListAndTabsThroughTheButtons() {
     QApplication::setActiveWindow(Window.get());
     QVERIFY(QTest::qWaitForWindowActive(Window.get()));
@@ -246,6 +259,69 @@ void TLayoutTest::testCaptionsFitTheirControls() {
     const auto* GroupBox2 = Window->findChild<QGroupBox*>(QStringLiteral("GroupBox2"));
     const auto* DogCategory = Window->findChild<QComboBox*>(QStringLiteral("DogCategory"));
     QVERIFY(GroupBox2->contentsRect().contains(DogCategory->geometry()));
+}
+
+void TLayoutTest::testNameStandsInTheMiddleOfTheFrame() {
+    // Capitals with flat tops and feet: their ink spans the height of the capitals.
+    const QImage Picture = ShowName(QStringLiteral("HILL"));
+    const auto* DogLabel = Window->findChild<QLabel*>(QStringLiteral("DogLabel"));
+    SavePicture(*Window, QStringLiteral("window-capitals.png"));
+
+    // The rows of the red ink, at half cover or more.
+    int InkTop = -1;
+    int InkBottom = -1;
+    for (int Row = 0; Row < Picture.height(); ++Row) {
+        for (int Column = DogLabel->x(); Column <= DogLabel->geometry().right(); ++Column) {
+            const QColor Pixel = Picture.pixelColor(Column, Row);
+            if (Pixel.red() - Pixel.green() > 128) {
+                InkTop = InkTop < 0 ? Row : InkTop;
+                InkBottom = Row;
+                break;
+            }
+        }
+    }
+    QVERIFY(InkTop >= 0);
+    // The frame's lines in a column right of the name: the nearest rows above and below the
+    // ink's middle in another colour than the inside.
+    const int Column = Picture.width() - 20;
+    QVERIFY(Column > DogLabel->geometry().right());
+    const int InkMiddle = (InkTop + InkBottom) / 2;
+    const QColor Inside = Picture.pixelColor(Column, InkMiddle);
+    int Top = InkMiddle;
+    while (Top > 0 && Picture.pixelColor(Column, Top - 1) == Inside) {
+        --Top;
+    }
+    int Bottom = InkMiddle;
+    while (Bottom < Picture.height() - 1 && Picture.pixelColor(Column, Bottom + 1) == Inside) {
+        ++Bottom;
+    }
+
+    // The same room above and below the capitals, within a pixel.
+    const int Above = InkTop - Top;
+    const int Below = Bottom - InkBottom;
+    QVERIFY2(
+        qAbs(Above - Below) <= 1,
+        qPrintable(QStringLiteral("%1 px above the capitals, %2 below").arg(Above).arg(Below)));
+    QVERIFY(Top > 0 && Bottom < Picture.height() - 1);
+}
+
+void TLayoutTest::testNameBackgroundIsTheColourInsideTheFrame_data() {
+    QTest::addColumn<QString>("Name");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("a name") << QStringLiteral("Ruby");
+}
+
+void TLayoutTest::testNameBackgroundIsTheColourInsideTheFrame() {
+    QFETCH(QString, Name);
+    const QImage Picture = ShowName(Name);
+    const auto* DogLabel = Window->findChild<QLabel*>(QStringLiteral("DogLabel"));
+
+    // The label's top left corner, above the ink, against the inside beside the label.
+    const QColor Background = Picture.pixelColor(DogLabel->pos());
+    const QColor Inside = Picture.pixelColor(DogLabel->geometry().right() + 8, DogLabel->y());
+    QCOMPARE(Background, Inside);
+    QCOMPARE(DogLabel->palette().color(DogLabel->backgroundRole()), Inside);
+    QVERIFY(DogLabel->autoFillBackground());
 }
 
 void TLayoutTest::testNameIsInABlackFace() {
