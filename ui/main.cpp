@@ -5,7 +5,9 @@
 #include "ui_main.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -251,6 +253,7 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
 
     connect(Controls->ButtonGenerate, &QPushButton::clicked, this, &TFormMain::ButtonGenerateClick);
     connect(Controls->ButtonClose, &QPushButton::clicked, this, &TFormMain::ButtonCloseClick);
+    connect(Controls->ActionCopyName, &QAction::triggered, this, &TFormMain::ActionCopyNameExecute);
 
     FormCreate();
 }
@@ -349,6 +352,12 @@ void TFormMain::ButtonCloseClick() {
     close();
 }
 
+void TFormMain::ActionCopyNameExecute() {
+    const QLabel& Name = *Controls->DogLabel;
+    QGuiApplication::clipboard()->setText(Name.hasSelectedText() ? Name.selectedText()
+                                                                 : Name.text());
+}
+
 void TFormMain::LabelLinkClick() {
     OpenWebPage(*this);
 }
@@ -361,6 +370,7 @@ void TFormMain::ShowName(std::string_view Name) {
     // The name is data: shown as plain text, decoded from its UTF-8 bytes.
     Controls->DogLabel->setText(FromUtf8(Name));
     Controls->DogLabel->adjustSize();
+    Controls->ActionCopyName->setEnabled(!Controls->DogLabel->text().isEmpty());
 }
 
 void TFormMain::ShowMessageBox(std::string_view Text) {

@@ -56,6 +56,9 @@ private:
     void FormCreate();
     void FormDestroy();
     void LabelLinkClick();
+    // Copy, from the name's context menu or Ctrl+C: the selected part of the name, or the
+    // whole name when none is selected, to the clipboard.
+    void ActionCopyNameExecute();
 
     int SelectedCategory() const override;
     void ShowName(std::string_view Name) override;

@@ -5,14 +5,19 @@
 #include "names/Names.h"
 #include "ui/main.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -41,6 +46,8 @@ private slots:
     void testUtf8NameShowsDecoded();
     void testLongNameWidensTheLabelToTheRight();
     void testShownNameIsSelectableOutsideTheTabOrder();
+    void testRightClickOnTheNameOffersCopy_data();
+    void testRightClickOnTheNameOffersCopy();
     void testKeysOnTheFocusedControl_data();
     void testKeysOnTheFocusedControl();
 
@@ -237,15 +244,72 @@ void TGenerateTest::testLongNameWidensTheLabelToTheRight() {
 }
 
 void TGenerateTest::testShownNameIsSelectableOutsideTheTabOrder() {
-    WriteNameDatabase({{"Red", "Ruby"}}, NameDatabaseFileName);
+    WriteNameDatabase({{"Red", "Red Ruby"}}, NameDatabaseFileName);
     OpenWindow();
     Generate(9);
+    QApplication::setActiveWindow(Window.get());
+    QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+    auto* DogCategory = Window->findChild<QComboBox*>(QStringLiteral("DogCategory"));
+    DogCategory->setFocus(Qt::TabFocusReason);
 
     QVERIFY(DogLabel->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
-    QVERIFY(!(DogLabel->focusPolicy() & Qt::TabFocus));
-    // Selecting the whole name with the mouse leaves it as the label's selection.
-    QTest::mouseDClick(DogLabel, Qt::LeftButton, {}, DogLabel->rect().center());
+    // Selecting a word of the name with the mouse leaves it as the label's selection, and
+    // leaves the focus where it was.
+    QTest::mouseDClick(DogLabel, Qt::LeftButton, {},
+                       QPoint(DogLabel->width() * 3 / 4, DogLabel->height() / 2));
     QCOMPARE(DogLabel->selectedText(), QStringLiteral("Ruby"));
+    QCOMPARE(QApplication::focusWidget(), DogCategory);
+    QCOMPARE(DogLabel->focusPolicy(), Qt::NoFocus);
+
+    // Ctrl+C copies the selection.
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Ruby"));
+}
+
+void TGenerateTest::testRightClickOnTheNameOffersCopy_data() {
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<bool>("Enabled");
+    QTest::newRow("a name") << QStringLiteral("Red Ruby") << true;
+    QTest::newRow("no name yet") << QString() << false;
+}
+
+void TGenerateTest::testRightClickOnTheNameOffersCopy() {
+    QFETCH(QString, Name);
+    QFETCH(bool, Enabled);
+    WriteNameDatabase({{"Red", "Red Ruby"}}, NameDatabaseFileName);
+    OpenWindow();
+    if (!Name.isEmpty()) {
+        Generate(9);
+    }
+    QGuiApplication::clipboard()->clear();
+
+    // The menu, read while it is open; then a click on Copy.
+    QStringList Entries;
+    bool CopyEnabled = false;
+    QTimer::singleShot(0, [&] {
+        auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (Menu == nullptr) {
+            return;
+        }
+        for (QAction* Entry : Menu->actions()) {
+            Entries.append(Entry->text());
+        }
+        QAction* Copy = Menu->actions().value(0);
+        CopyEnabled = Copy != nullptr && Copy->isEnabled();
+        if (CopyEnabled) {
+            QTest::mouseClick(Menu, Qt::LeftButton, {}, Menu->actionGeometry(Copy).center());
+        }
+        Menu->close();
+    });
+    const QPoint Inside = DogLabel->rect().center();
+    QContextMenuEvent RightClick(QContextMenuEvent::Mouse, Inside, DogLabel->mapToGlobal(Inside));
+    QApplication::sendEvent(DogLabel, &RightClick);
+
+    QCOMPARE(Entries, QStringList{QStringLiteral("&Copy")});
+    QCOMPARE(CopyEnabled, Enabled);
+    // Without a selection, the whole name.
+    QCOMPARE(QGuiApplication::clipboard()->text(), Name);
 }
 
 void TGenerateTest::testKeysOnTheFocusedControl_data() {
