@@ -262,6 +262,13 @@ TFormMain::~TFormMain() {
     FormDestroy();
 }
 
+void TFormMain::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    // The focus is drawn from the start, not only once the keyboard has first moved it; showing
+    // a window forgets that the keyboard has moved the focus, so this comes after.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
     // Enter presses the focused button, as Space does, though neither button is the default.
     if ((Watched == Controls->ButtonGenerate || Watched == Controls->ButtonClose) &&

@@ -42,6 +42,7 @@ public:
     Q_DISABLE_COPY_MOVE(TFormMain)
 
 protected:
+    void showEvent(QShowEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private slots:

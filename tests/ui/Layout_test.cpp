@@ -56,6 +56,7 @@ private slots:
     void testStartState();
     void testOpenedListShowsEightEntriesAndScrolls();
     void testFocusStartsOnTheCategoryListAndTabsThroughTheButtons();
+    void testFocusIsDrawnFromTheStart();
     void testCaptionsFitTheirControls();
     void testNameStandsInTheMiddleOfTheFrame();
     void testNameBackgroundIsTheColourInsideTheFrame_data();
@@ -242,6 +243,26 @@ void TLayoutTest::testFocusStartsOnTheCategoryListAndTabsThroughTheButtons() {
     }
 
     QCOMPARE(Visited, Expected);
+}
+
+void TLayoutTest::testFocusIsDrawnFromTheStart() {
+    QApplication::setActiveWindow(Window.get());
+    QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+    auto* DogCategory = Window->findChild<QComboBox*>(QStringLiteral("DogCategory"));
+    QCOMPARE(QApplication::focusWidget(), DogCategory);
+    const QImage AtStart = DogCategory->grab().toImage();
+
+    // Once round the tab order: the list shows the focus as the keyboard leaves it there.
+    for (int Press = 0; Press < 3; ++Press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), DogCategory);
+    const QImage AfterTabs = DogCategory->grab().toImage();
+    DogCategory->clearFocus();
+    const QImage WithoutFocus = DogCategory->grab().toImage();
+
+    QVERIFY(AfterTabs != WithoutFocus);
+    QVERIFY(AtStart == AfterTabs);
 }
 
 void TLayoutTest::testCaptionsFitTheirControls() {
