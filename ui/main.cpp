@@ -4,15 +4,24 @@
 #include "names/Names.h"
 #include "ui_main.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QIcon>
+#include <QImage>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QWindow>
 
 #ifdef Q_OS_WIN
 // shellapi.h needs the declarations of windows.h before it.
@@ -39,7 +48,8 @@ QString FromUtf8(std::string_view Text) {
 // description gives positions and sizes for a font of this height.
 constexpr int DesignTextHeight = 13;
 
-// The window's families: where one is not installed, the closest sans-serif stands in.
+// The window's families: where one is not installed, the closest sans-serif stands in, except
+// for the name's (see NameFont).
 constexpr const char* DefaultFamily = "MS Sans Serif";
 constexpr const char* NameFamily = "Arial Black";
 
@@ -54,6 +64,78 @@ QFont WindowFont(const char* Family, int PixelSize) {
     Font.setStyleHint(QFont::SansSerif);
     Font.setPixelSize(PixelSize);
     return Font;
+}
+
+// Whether a family's name calls it a serif face, as "DejaVu Serif" does and "DejaVu Sans" and
+// "Microsoft Sans Serif" do not.
+bool NamedSerif(const QString& Family) {
+    return Family.contains(QStringLiteral("Serif"), Qt::CaseInsensitive) &&
+           !Family.contains(QStringLiteral("Sans"), Qt::CaseInsensitive);
+}
+
+// The sans-serif family with the heaviest face that the system has: of the proportional
+// families for Latin text that are not named serif, the one whose heaviest style weighs most;
+// among equals, the first in alphabetical order. Empty when there is none.
+QString HeaviestSansSerifFamily() {
+    QString Heaviest;
+    int HeaviestWeight = -1;
+    // The families come in alphabetical order.
+    for (const QString& Family : QFontDatabase::families(QFontDatabase::Latin)) {
+        if (QFontDatabase::isPrivateFamily(Family) || QFontDatabase::isFixedPitch(Family) ||
+            NamedSerif(Family)) {
+            continue;
+        }
+        for (const QString& Style : QFontDatabase::styles(Family)) {
+            const int Weight = QFontDatabase::weight(Family, Style);
+            if (Weight > HeaviestWeight) {
+                Heaviest = Family;
+                HeaviestWeight = Weight;
+            }
+        }
+    }
+    return Heaviest;
+}
+
+// The name's font: "Arial Black" at its black weight, 20 pixels high; where that family is
+// missing, the heaviest sans-serif face of the system in its place.
+QFont NameFont() {
+    QFont Font = WindowFont(NameFamily, 20);
+    Font.setWeight(QFont::Black);
+    if (!QFontDatabase::hasFamily(Font.family())) {
+        if (const QString Heaviest = HeaviestSansSerifFamily(); !Heaviest.isEmpty()) {
+            Font.setFamilies({Font.family(), Heaviest});
+        }
+    }
+    return Font;
+}
+
+// The inside of a group box's frame as its style draws it: the rows from the first below the
+// frame's top line to the last above its bottom line, and their colour.
+struct TFrameInside {
+    int Top = 0;
+    int Bottom = 0;
+    QColor Colour;
+};
+
+// Finds the inside of Box's frame in a picture of the box without its children, along a column
+// three quarters across, clear of a caption at the left: from the middle of the box's contents,
+// which every style places inside the frame, up and down to the first rows of another colour.
+TFrameInside FrameInside(QGroupBox& Box) {
+    QImage Picture(Box.size(), QImage::Format_RGB32);
+    Box.render(&Picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const QRect Contents = Box.contentsRect();
+    const int Column = Contents.left() + Contents.width() * 3 / 4;
+    const int Middle = Contents.center().y();
+    const QRgb Inside = Picture.pixel(Column, Middle);
+    int Top = Middle;
+    while (Top > 0 && Picture.pixel(Column, Top - 1) == Inside) {
+        --Top;
+    }
+    int Bottom = Middle;
+    while (Bottom < Picture.height() - 1 && Picture.pixel(Column, Bottom + 1) == Inside) {
+        ++Bottom;
+    }
+    return {Top, Bottom, QColor(Inside)};
 }
 
 // Sets the colour of Role in Control's palette, in every state of the control.
@@ -80,6 +162,48 @@ public:
     }
 };
 
+// The message box: the text and one OK button that carries its caption alone, whatever icons
+// the style puts on dialog buttons. It stands centred on the screen, frame and all: once it has
+// its final size, just before it first appears, and again once the window system has put its
+// frame around it, which some window systems do only after the box appears.
+class TMessageBox : public QMessageBox {
+public:
+    explicit TMessageBox(const QString& Text)
+        : QMessageBox(QMessageBox::NoIcon, FromUtf8(ApplicationTitle), Text, QMessageBox::Ok) {
+        button(QMessageBox::Ok)->setIcon(QIcon());
+    }
+
+protected:
+    void showEvent(QShowEvent* Event) override {
+        // The box takes its final size here.
+        QMessageBox::showEvent(Event);
+        Centre();
+        // The box's window is on the screen, in its frame, when it is first exposed.
+        windowHandle()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Watched == windowHandle() && Event->type() == QEvent::Expose &&
+            frameGeometry().size() != CentredFrame) {
+            Centre();
+        }
+        return QMessageBox::eventFilter(Watched, Event);
+    }
+
+private:
+    void Centre() {
+        QRect Frame = frameGeometry();
+        CentredFrame = Frame.size();
+        if (const QScreen* Screen = screen()) {
+            Frame.moveCenter(Screen->availableGeometry().center());
+            move(Frame.topLeft());
+        }
+    }
+
+    // The size of the frame that the box was last centred with.
+    QSize CentredFrame;
+};
+
 } // namespace
 
 void OpenInBrowser(const QWidget& Owner, const QString& Address) {
@@ -93,8 +217,7 @@ void OpenInBrowser(const QWidget& Owner, const QString& Address) {
 }
 
 void ShowMessage(const QString& Text) {
-    // Without a parent, the box centres itself on the screen.
-    QMessageBox Box(QMessageBox::NoIcon, FromUtf8(ApplicationTitle), Text, QMessageBox::Ok);
+    TMessageBox Box(Text);
     Box.exec();
 }
 
@@ -124,10 +247,13 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
     Controls->DogCategory->setCurrentIndex(0);
     Controls->LabelLink->setText(FromUtf8(WebAddress()));
     Controls->LabelLink->installEventFilter(this);
+    Controls->ButtonGenerate->installEventFilter(this);
+    Controls->ButtonClose->installEventFilter(this);
     ScaleToDefaultFont();
 
     connect(Controls->ButtonGenerate, &QPushButton::clicked, this, &TFormMain::ButtonGenerateClick);
     connect(Controls->ButtonClose, &QPushButton::clicked, this, &TFormMain::ButtonCloseClick);
+    connect(Controls->ActionCopyName, &QAction::triggered, this, &TFormMain::ActionCopyNameExecute);
 
     FormCreate();
 }
@@ -136,7 +262,24 @@ TFormMain::~TFormMain() {
     FormDestroy();
 }
 
+void TFormMain::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    // The focus is drawn from the start, not only once the keyboard has first moved it; showing
+    // a window forgets that the keyboard has moved the focus, so this comes after.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
+    // Enter presses the focused button, as Space does, though neither button is the default.
+    if ((Watched == Controls->ButtonGenerate || Watched == Controls->ButtonClose) &&
+        Event->type() == QEvent::KeyPress) {
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        if ((Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) &&
+            (Key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            static_cast<QPushButton*>(Watched)->click();
+            return true;
+        }
+    }
     // A click is a left-button release over the link.
     if (Watched == Controls->LabelLink && Event->type() == QEvent::MouseButtonRelease) {
         const auto* Mouse = static_cast<QMouseEvent*>(Event);
@@ -156,11 +299,9 @@ void TFormMain::SetUpWindow() {
 }
 
 void TFormMain::SetUpLabels() {
-    QFont NameFont = WindowFont(NameFamily, 20);
-    NameFont.setWeight(QFont::Black);
-    Controls->DogLabel->setFont(NameFont);
+    Controls->DogLabel->setFont(NameFont());
     SetColour(*Controls->DogLabel, QPalette::WindowText, Qt::red);
-    // Opaque: the name stands on the window's button face.
+    // Opaque, in the colour of the frame's inside (see PlaceName).
     Controls->DogLabel->setAutoFillBackground(true);
     QFont LinkFont = WindowFont(DefaultFamily, 13);
     LinkFont.setUnderline(true);
@@ -181,11 +322,24 @@ void TFormMain::ScaleToDefaultFont() {
     // The labels size themselves to their text on one line.
     Controls->DogLabel->adjustSize();
     Controls->LabelLink->adjustSize();
+    PlaceName();
     const QSize Client = Scaled(QRect(QPoint(), size()), Factor).size();
     setFixedSize(Client);
     if (const QScreen* Screen = screen()) {
         move(Screen->availableGeometry().center() - rect().center());
     }
+}
+
+void TFormMain::PlaceName() {
+    // Styles draw the caption on the frame's top line or above it: the name stands in the
+    // middle of the frame either way, the middle of its capitals on the middle of the inside.
+    const TFrameInside Inside = FrameInside(*Controls->GroupBox1);
+    const QFont& Font = Controls->DogLabel->font();
+    // The label draws its text from its top, on a baseline a whole number of pixels down.
+    const double CapitalsMiddle = QFontMetrics(Font).ascent() - QFontMetricsF(Font).capHeight() / 2;
+    const double FrameMiddle = (Inside.Top + Inside.Bottom + 1) / 2.0;
+    Controls->DogLabel->move(Controls->DogLabel->x(), qRound(FrameMiddle - CapitalsMiddle));
+    SetColour(*Controls->DogLabel, QPalette::Window, Inside.Colour);
 }
 
 void TFormMain::FormCreate() {
@@ -205,6 +359,12 @@ void TFormMain::ButtonCloseClick() {
     close();
 }
 
+void TFormMain::ActionCopyNameExecute() {
+    const QLabel& Name = *Controls->DogLabel;
+    QGuiApplication::clipboard()->setText(Name.hasSelectedText() ? Name.selectedText()
+                                                                 : Name.text());
+}
+
 void TFormMain::LabelLinkClick() {
     OpenWebPage(*this);
 }
@@ -217,6 +377,7 @@ void TFormMain::ShowName(std::string_view Name) {
     // The name is data: shown as plain text, decoded from its UTF-8 bytes.
     Controls->DogLabel->setText(FromUtf8(Name));
     Controls->DogLabel->adjustSize();
+    Controls->ActionCopyName->setEnabled(!Controls->DogLabel->text().isEmpty());
 }
 
 void TFormMain::ShowMessageBox(std::string_view Text) {

@@ -42,6 +42,7 @@ public:
     Q_DISABLE_COPY_MOVE(TFormMain)
 
 protected:
+    void showEvent(QShowEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private slots:
@@ -52,9 +53,13 @@ private:
     void SetUpWindow();
     void SetUpLabels();
     void ScaleToDefaultFont();
+    void PlaceName();
     void FormCreate();
     void FormDestroy();
     void LabelLinkClick();
+    // Copy, from the name's context menu or Ctrl+C: the selected part of the name, or the
+    // whole name when none is selected, to the clipboard.
+    void ActionCopyNameExecute();
 
     int SelectedCategory() const override;
     void ShowName(std::string_view Name) override;

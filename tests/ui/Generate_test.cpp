@@ -5,13 +5,19 @@
 #include "names/Names.h"
 #include "ui/main.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -40,6 +46,10 @@ private slots:
     void testUtf8NameShowsDecoded();
     void testLongNameWidensTheLabelToTheRight();
     void testShownNameIsSelectableOutsideTheTabOrder();
+    void testRightClickOnTheNameOffersCopy_data();
+    void testRightClickOnTheNameOffersCopy();
+    void testKeysOnTheFocusedControl_data();
+    void testKeysOnTheFocusedControl();
 
 private:
     // Makes the window in the current folder and shows it.
@@ -234,15 +244,116 @@ void TGenerateTest::testLongNameWidensTheLabelToTheRight() {
 }
 
 void TGenerateTest::testShownNameIsSelectableOutsideTheTabOrder() {
-    WriteNameDatabase({{"Red", "Ruby"}}, NameDatabaseFileName);
+    WriteNameDatabase({{"Red", "Red Ruby"}}, NameDatabaseFileName);
     OpenWindow();
     Generate(9);
+    QApplication::setActiveWindow(Window.get());
+    QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+    auto* DogCategory = Window->findChild<QComboBox*>(QStringLiteral("DogCategory"));
+    DogCategory->setFocus(Qt::TabFocusReason);
 
     QVERIFY(DogLabel->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
-    QVERIFY(!(DogLabel->focusPolicy() & Qt::TabFocus));
-    // Selecting the whole name with the mouse leaves it as the label's selection.
-    QTest::mouseDClick(DogLabel, Qt::LeftButton, {}, DogLabel->rect().center());
+    // Selecting a word of the name with the mouse leaves it as the label's selection, and
+    // leaves the focus where it was.
+    QTest::mouseDClick(DogLabel, Qt::LeftButton, {},
+                       QPoint(DogLabel->width() * 3 / 4, DogLabel->height() / 2));
     QCOMPARE(DogLabel->selectedText(), QStringLiteral("Ruby"));
+    QCOMPARE(QApplication::focusWidget(), DogCategory);
+    QCOMPARE(DogLabel->focusPolicy(), Qt::NoFocus);
+
+    // Ctrl+C copies the selection.
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Ruby"));
+}
+
+void TGenerateTest::testRightClickOnTheNameOffersCopy_data() {
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<bool>("Enabled");
+    QTest::newRow("a name") << QStringLiteral("Red Ruby") << true;
+    QTest::newRow("no name yet") << QString() << false;
+}
+
+void TGenerateTest::testRightClickOnTheNameOffersCopy() {
+    QFETCH(QString, Name);
+    QFETCH(bool, Enabled);
+    WriteNameDatabase({{"Red", "Red Ruby"}}, NameDatabaseFileName);
+    OpenWindow();
+    if (!Name.isEmpty()) {
+        Generate(9);
+    }
+    QGuiApplication::clipboard()->clear();
+
+    // The menu, read while it is open; then a click on Copy.
+    QStringList Entries;
+    bool CopyEnabled = false;
+    QTimer::singleShot(0, [&] {
+        auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (Menu == nullptr) {
+            return;
+        }
+        for (QAction* Entry : Menu->actions()) {
+            Entries.append(Entry->text());
+        }
+        QAction* Copy = Menu->actions().value(0);
+        CopyEnabled = Copy != nullptr && Copy->isEnabled();
+        if (CopyEnabled) {
+            QTest::mouseClick(Menu, Qt::LeftButton, {}, Menu->actionGeometry(Copy).center());
+        }
+        Menu->close();
+    });
+    const QPoint Inside = DogLabel->rect().center();
+    QContextMenuEvent RightClick(QContextMenuEvent::Mouse, Inside, DogLabel->mapToGlobal(Inside));
+    QApplication::sendEvent(DogLabel, &RightClick);
+
+    QCOMPARE(Entries, QStringList{QStringLiteral("&Copy")});
+    QCOMPARE(CopyEnabled, Enabled);
+    // Without a selection, the whole name.
+    QCOMPARE(QGuiApplication::clipboard()->text(), Name);
+}
+
+void TGenerateTest::testKeysOnTheFocusedControl_data() {
+    QTest::addColumn<int>("Tabs"); // From the focus at start, on the category list.
+    QTest::addColumn<int>("Key");
+    QTest::addColumn<Qt::KeyboardModifiers>("Modifiers");
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<bool>("Closed");
+
+    const QString None;
+    const QString Ruby = QStringLiteral("Ruby");
+    const Qt::KeyboardModifiers Plain;
+    // Enter presses the focused button as Space does; on the list it does nothing.
+    QTest::newRow("Return on Generate") << 1 << int(Qt::Key_Return) << Plain << Ruby << false;
+    QTest::newRow("keypad Enter on Generate")
+        << 1 << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << Ruby << false;
+    QTest::newRow("Space on Generate") << 1 << int(Qt::Key_Space) << Plain << Ruby << false;
+    QTest::newRow("Return on Close") << 2 << int(Qt::Key_Return) << Plain << None << true;
+    QTest::newRow("Space on Close") << 2 << int(Qt::Key_Space) << Plain << None << true;
+    QTest::newRow("Return on the list") << 0 << int(Qt::Key_Return) << Plain << None << false;
+    QTest::newRow("Ctrl+Return on Generate")
+        << 1 << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << None << false;
+}
+
+void TGenerateTest::testKeysOnTheFocusedControl() {
+    QFETCH(int, Tabs);
+    QFETCH(int, Key);
+    QFETCH(Qt::KeyboardModifiers, Modifiers);
+    QFETCH(QString, Name);
+    QFETCH(bool, Closed);
+    WriteNameDatabase({{"Red", "Ruby"}}, NameDatabaseFileName);
+    OpenWindow();
+    Window->findChild<QComboBox*>(QStringLiteral("DogCategory"))->setCurrentIndex(9);
+    QApplication::setActiveWindow(Window.get());
+    QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+    for (int Tab = 0; Tab < Tabs; ++Tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Key), Modifiers);
+
+    QCOMPARE(DogLabel->text(), Name);
+    QCOMPARE(Window->isVisible(), !Closed);
+    QVERIFY(Messages->Shown().empty());
 }
 
 QTEST_MAIN(TGenerateTest)

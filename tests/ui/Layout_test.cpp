@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -55,10 +56,17 @@ private slots:
     void testStartState();
     void testOpenedListShowsEightEntriesAndScrolls();
     void testFocusStartsOnTheCategoryListAndTabsThroughTheButtons();
+    void testFocusIsDrawnFromTheStart();
     void testCaptionsFitTheirControls();
+    void testNameStandsInTheMiddleOfTheFrame();
+    void testNameBackgroundIsTheColourInsideTheFrame_data();
+    void testNameBackgroundIsTheColourInsideTheFrame();
+    void testNameIsInABlackFace();
 
 private:
     double Factor() const;
+    // Shows Name in the name label as a Generate click does; returns the picture of GroupBox1.
+    QImage ShowName(const QString& Name);
 
     std::optional<TWorkFolder> Folder;
     std::unique_ptr<TFormMain> Window;
@@ -84,6 +92,7 @@ void TLayoutTest::testControlsFollowTheLayoutTable_data() {
     QTest::addColumn<QString>("Parent");
     QTest::addColumn<QRect>("Design");
     QTest::addColumn<bool>("SizedToText");
+    QTest::addColumn<bool>("CentredInFrame"); // Its top centres it in its parent's frame.
     QTest::addColumn<QString>("Caption");
     QTest::addColumn<QString>("Family");
     QTest::addColumn<int>("PixelSize");
@@ -93,27 +102,28 @@ void TLayoutTest::testControlsFollowTheLayoutTable_data() {
 
     const QString Sans = QStringLiteral("MS Sans Serif");
     const QString Address = QStringLiteral(TAVRILO_WEB_ADDRESS);
-    QTest::newRow("GroupBox1") << "TFormMain" << QRect(280, 16, 289, 65) << false
+    QTest::newRow("GroupBox1") << "TFormMain" << QRect(280, 16, 289, 65) << false << false
                                << "Your Horse Name is:" << Sans << 11 << false << false << QColor();
-    QTest::newRow("DogLabel") << "GroupBox1" << QRect(16, 21, 7, 28) << true << QString()
+    QTest::newRow("DogLabel") << "GroupBox1" << QRect(16, 21, 7, 28) << true << true << QString()
                               << "Arial Black" << 20 << true << false << QColor(Qt::red);
-    QTest::newRow("GroupBox2") << "TFormMain" << QRect(16, 16, 241, 65) << false
+    QTest::newRow("GroupBox2") << "TFormMain" << QRect(16, 16, 241, 65) << false << false
                                << "My Horse is:" << Sans << 11 << false << false << QColor();
-    QTest::newRow("DogCategory") << "GroupBox2" << QRect(16, 28, 161, 21) << false << QString()
-                                 << Sans << 11 << false << false << QColor();
+    QTest::newRow("DogCategory") << "GroupBox2" << QRect(16, 28, 161, 21) << false << false
+                                 << QString() << Sans << 11 << false << false << QColor();
     QTest::newRow("ButtonGenerate")
-        << "TFormMain" << QRect(16, 96, 145, 33) << false << "Generate Horse Name!" << Sans << 11
-        << false << false << QColor();
-    QTest::newRow("ButtonClose") << "TFormMain" << QRect(440, 96, 129, 33) << false << "Close"
-                                 << Sans << 11 << false << false << QColor();
-    QTest::newRow("LabelLink") << "TFormMain" << QRect(224, 104, 166, 16) << true << Address << Sans
-                               << 13 << false << true << QColor(Qt::blue);
+        << "TFormMain" << QRect(16, 96, 145, 33) << false << false << "Generate Horse Name!" << Sans
+        << 11 << false << false << QColor();
+    QTest::newRow("ButtonClose") << "TFormMain" << QRect(440, 96, 129, 33) << false << false
+                                 << "Close" << Sans << 11 << false << false << QColor();
+    QTest::newRow("LabelLink") << "TFormMain" << QRect(224, 104, 166, 16) << true << false
+                               << Address << Sans << 13 << false << true << QColor(Qt::blue);
 }
 
 void TLayoutTest::testControlsFollowTheLayoutTable() {
     QFETCH(QString, Parent);
     QFETCH(QRect, Design);
     QFETCH(bool, SizedToText);
+    QFETCH(bool, CentredInFrame);
     QFETCH(QString, Caption);
     QFETCH(QString, Family);
     QFETCH(int, PixelSize);
@@ -125,7 +135,10 @@ void TLayoutTest::testControlsFollowTheLayoutTable() {
     QVERIFY(Control != nullptr);
     QCOMPARE(Control->parentWidget()->objectName(), Parent);
     const QRect Expected = Scaled(Design, Factor());
-    QCOMPARE(Control->pos(), Expected.topLeft());
+    QCOMPARE(Control->x(), Expected.x());
+    if (!CentredInFrame) {
+        QCOMPARE(Control->y(), Expected.y());
+    }
     QCOMPARE(Control->size(), SizedToText ? Control->sizeHint() : Expected.size());
     QCOMPARE(CaptionOf(*Control), Caption);
 
@@ -169,15 +182,9 @@ void TLayoutTest::testWindowIsAFixedDialogCentredOnTheScreen() {
     QVERIFY2(qAbs(Offset.x()) <= Frame.width() && qAbs(Offset.y()) <= Frame.height(),
              qPrintable(QStringLiteral("%1, %2").arg(Offset.x()).arg(Offset.y())));
 
-    // The button face behind the window and behind the name.
+    // The button face behind the window.
     const QColor ButtonFace = QApplication::palette().color(QPalette::Button);
     QCOMPARE(Window->palette().color(Window->backgroundRole()), ButtonFace);
-    auto* DogLabel = Window->findChild<QLabel*>(QStringLiteral("DogLabel"));
-    // The empty label paints an opaque button face of its own.
-    QPixmap Painted(DogLabel->size());
-    Painted.fill(Qt::transparent);
-    DogLabel->render(&Painted, QPoint(), QRegion(), QWidget::DrawChildren);
-    QCOMPARE(Painted.toImage().pixelColor(0, 0), ButtonFace);
 
     const QList<QSize> IconSizes = Window->windowIcon().availableSizes();
     QCOMPARE(IconSizes, (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
@@ -217,6 +224,13 @@ void TLayoutTest::testOpenedListShowsEightEntriesAndScrolls() {
     DogCategory->hidePopup();
 }
 
+QImage TLayoutTest::ShowName(const QString& Name) {
+    auto* DogLabel = Window->findChild<QLabel*>(QStringLiteral("DogLabel"));
+    DogLabel->setText(Name);
+    DogLabel->adjustSize();
+    return Window->findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->grab().toImage();
+}
+
 void TLayoutTest::testFocusStartsOnTheCategoryListAndTabsThroughTheButtons() {
     QApplication::setActiveWindow(Window.get());
     QVERIFY(QTest::qWaitForWindowActive(Window.get()));
@@ -229,6 +243,26 @@ void TLayoutTest::testFocusStartsOnTheCategoryListAndTabsThroughTheButtons() {
     }
 
     QCOMPARE(Visited, Expected);
+}
+
+void TLayoutTest::testFocusIsDrawnFromTheStart() {
+    QApplication::setActiveWindow(Window.get());
+    QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+    auto* DogCategory = Window->findChild<QComboBox*>(QStringLiteral("DogCategory"));
+    QCOMPARE(QApplication::focusWidget(), DogCategory);
+    const QImage AtStart = DogCategory->grab().toImage();
+
+    // Once round the tab order: the list shows the focus as the keyboard leaves it there.
+    for (int Press = 0; Press < 3; ++Press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), DogCategory);
+    const QImage AfterTabs = DogCategory->grab().toImage();
+    DogCategory->clearFocus();
+    const QImage WithoutFocus = DogCategory->grab().toImage();
+
+    QVERIFY(AfterTabs != WithoutFocus);
+    QVERIFY(AtStart == AfterTabs);
 }
 
 void TLayoutTest::testCaptionsFitTheirControls() {
@@ -246,6 +280,80 @@ void TLayoutTest::testCaptionsFitTheirControls() {
     const auto* GroupBox2 = Window->findChild<QGroupBox*>(QStringLiteral("GroupBox2"));
     const auto* DogCategory = Window->findChild<QComboBox*>(QStringLiteral("DogCategory"));
     QVERIFY(GroupBox2->contentsRect().contains(DogCategory->geometry()));
+}
+
+void TLayoutTest::testNameStandsInTheMiddleOfTheFrame() {
+    // Capitals with flat tops and feet: their ink spans the height of the capitals.
+    const QImage Picture = ShowName(QStringLiteral("HILL"));
+    const auto* DogLabel = Window->findChild<QLabel*>(QStringLiteral("DogLabel"));
+    SavePicture(*Window, QStringLiteral("window-capitals.png"));
+
+    // The rows of the red ink, at half cover or more.
+    int InkTop = -1;
+    int InkBottom = -1;
+    for (int Row = 0; Row < Picture.height(); ++Row) {
+        for (int Column = DogLabel->x(); Column <= DogLabel->geometry().right(); ++Column) {
+            const QColor Pixel = Picture.pixelColor(Column, Row);
+            if (Pixel.red() - Pixel.green() > 128) {
+                InkTop = InkTop < 0 ? Row : InkTop;
+                InkBottom = Row;
+                break;
+            }
+        }
+    }
+    QVERIFY(InkTop >= 0);
+    // The frame's lines in a column right of the name: the nearest rows above and below the
+    // ink's middle in another colour than the inside.
+    const int Column = Picture.width() - 20;
+    QVERIFY(Column > DogLabel->geometry().right());
+    const int InkMiddle = (InkTop + InkBottom) / 2;
+    const QColor Inside = Picture.pixelColor(Column, InkMiddle);
+    int Top = InkMiddle;
+    while (Top > 0 && Picture.pixelColor(Column, Top - 1) == Inside) {
+        --Top;
+    }
+    int Bottom = InkMiddle;
+    while (Bottom < Picture.height() - 1 && Picture.pixelColor(Column, Bottom + 1) == Inside) {
+        ++Bottom;
+    }
+
+    // The same room above and below the capitals, within a pixel.
+    const int Above = InkTop - Top;
+    const int Below = Bottom - InkBottom;
+    QVERIFY2(
+        qAbs(Above - Below) <= 1,
+        qPrintable(QStringLiteral("%1 px above the capitals, %2 below").arg(Above).arg(Below)));
+    QVERIFY(Top > 0 && Bottom < Picture.height() - 1);
+}
+
+void TLayoutTest::testNameBackgroundIsTheColourInsideTheFrame_data() {
+    QTest::addColumn<QString>("Name");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("a name") << QStringLiteral("Ruby");
+}
+
+void TLayoutTest::testNameBackgroundIsTheColourInsideTheFrame() {
+    QFETCH(QString, Name);
+    const QImage Picture = ShowName(Name);
+    const auto* DogLabel = Window->findChild<QLabel*>(QStringLiteral("DogLabel"));
+
+    // The label's top left corner, above the ink, against the inside beside the label.
+    const QColor Background = Picture.pixelColor(DogLabel->pos());
+    const QColor Inside = Picture.pixelColor(DogLabel->geometry().right() + 8, DogLabel->y());
+    QCOMPARE(Background, Inside);
+    QCOMPARE(DogLabel->palette().color(DogLabel->backgroundRole()), Inside);
+    QVERIFY(DogLabel->autoFillBackground());
+}
+
+void TLayoutTest::testNameIsInABlackFace() {
+    const auto* DogLabel = Window->findChild<QLabel*>(QStringLiteral("DogLabel"));
+    const QFontInfo Shown(DogLabel->font());
+    // The weight of the face itself: a lighter face drawn bolder would give the weight asked for.
+    const int Weight = QFontDatabase::weight(Shown.family(), Shown.styleName());
+    QVERIFY2(Weight == QFont::Black, qPrintable(QStringLiteral("%1 %2 at weight %3")
+                                                    .arg(Shown.family(), Shown.styleName())
+                                                    .arg(Weight)));
+    QVERIFY(!Shown.fixedPitch());
 }
 
 QTEST_MAIN(TLayoutTest)
