@@ -8,9 +8,20 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 namespace {
+
+// The exit status of the program that std::system ran, or -1 when it did not exit.
+int ExitStatus(int SystemResult) {
+#ifdef _WIN32
+    return SystemResult;
+#else
+    return WIFEXITED(SystemResult) ? WEXITSTATUS(SystemResult) : -1;
+#endif
+}
 
 class NameDatabaseWriterTest : public TempFolderTest {
 protected:
@@ -84,17 +95,19 @@ TEST_P(NameDatabaseToolTest, RejectsABadListAndKeepsTheOldDatabase) {
     const std::string Coats = PathOf("other-coats.txt");
     const std::string Good = PathOf("black.txt");
     const std::string Bad = PathOf("red.txt");
-    std::ofstream(Coats) << GetParam().OtherCoats;
-    std::ofstream(Good) << "Category: Black\nRaven\n";
-    std::ofstream(Bad) << GetParam().Red;
+    std::ofstream(Coats, std::ios::binary) << GetParam().OtherCoats;
+    std::ofstream(Good, std::ios::binary) << "Category: Black\nRaven\n";
+    std::ofstream(Bad, std::ios::binary) << GetParam().Red;
     const std::string Errors = PathOf("errors.txt");
-    const std::string Command = std::string(TAVRILO_MAKEDB) + " " + Path + " " + Coats + " " +
-                                Good + " " + Bad + " 2> " + Errors;
-    const int Status = std::system(Command.c_str());
-    ASSERT_TRUE(WIFEXITED(Status));
-    EXPECT_EQ(WEXITSTATUS(Status), 1);
-    EXPECT_EQ(ReadAll(Errors), "tavrilo-makedb: " + (GetParam().InOtherCoats ? Coats : Bad) +
-                                   GetParam().Error + "\n");
+    const std::string Command = std::filesystem::absolute(TAVRILO_MAKEDB).string() + " " + Path +
+                                " " + Coats + " " + Good + " " + Bad + " 2> " + Errors;
+    EXPECT_EQ(ExitStatus(std::system(Command.c_str())), 1);
+    // Read as text: the tool ends its lines as the system does.
+    std::ifstream ErrorStream(Errors);
+    const std::string ErrorText{std::istreambuf_iterator<char>(ErrorStream),
+                                std::istreambuf_iterator<char>()};
+    EXPECT_EQ(ErrorText, "tavrilo-makedb: " + (GetParam().InOtherCoats ? Coats : Bad) +
+                             GetParam().Error + "\n");
     EXPECT_EQ(ReadAll(Path), Before);
 }
 
