@@ -1,6 +1,7 @@
 #include "ui/main.h"
 
 #include "db/SqliteDatabase.h"
+#include "form/Layout.h"
 #include "names/Names.h"
 #include "ui_main.h"
 
@@ -35,17 +36,14 @@ QString FromUtf8(std::string_view Text) {
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
-// The text height of the window's default font at 96 dots per inch, in pixels: the window
-// description gives positions and sizes for a font of this height.
-constexpr int DesignTextHeight = 13;
-
 // The window's families: where one is not installed, the closest sans-serif stands in.
 constexpr const char* DefaultFamily = "MS Sans Serif";
 constexpr const char* NameFamily = "Arial Black";
 
+// The window description gives positions and sizes for a default font DesignTextHeight high.
 QRect Scaled(const QRect& Rect, double Factor) {
-    return {qRound(Rect.x() * Factor), qRound(Rect.y() * Factor), qRound(Rect.width() * Factor),
-            qRound(Rect.height() * Factor)};
+    return {::Scaled(Rect.x(), Factor), ::Scaled(Rect.y(), Factor), ::Scaled(Rect.width(), Factor),
+            ::Scaled(Rect.height(), Factor)};
 }
 
 // Family at a height of PixelSize pixels, or a sans-serif of that height in its place.
@@ -169,7 +167,7 @@ void TFormMain::SetUpLabels() {
 }
 
 void TFormMain::ScaleToDefaultFont() {
-    const double Factor = QFontMetrics(font()).height() / static_cast<double>(DesignTextHeight);
+    const double Factor = LayoutScale(QFontMetrics(font()).height());
     for (QWidget* Control :
          {static_cast<QWidget*>(Controls->GroupBox1), static_cast<QWidget*>(Controls->DogLabel),
           static_cast<QWidget*>(Controls->GroupBox2), static_cast<QWidget*>(Controls->DogCategory),
