@@ -97,7 +97,7 @@ void MakeWalWithFrames(const std::filesystem::path& Database) {
     const std::string Insert =
         "INSERT INTO horse_name VALUES (100, 'Black', '" + std::string(WalName) + "')";
     sqlite3* Writer = nullptr;
-    if (sqlite3_open(Database.c_str(), &Writer) != SQLITE_OK ||
+    if (sqlite3_open(Utf8Path(Database).c_str(), &Writer) != SQLITE_OK ||
         sqlite3_db_config(Writer, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK ||
         sqlite3_exec(Writer, Insert.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         const std::string Message = sqlite3_errmsg(Writer);
@@ -153,7 +153,7 @@ bool KeepsEveryFile(const TFolderContents& Before, const TFolderContents& After)
 }
 
 TExclusiveLock::TExclusiveLock(const std::filesystem::path& Database) {
-    if (sqlite3_open_v2(Database.c_str(), &Connection, SQLITE_OPEN_READWRITE, nullptr) !=
+    if (sqlite3_open_v2(Utf8Path(Database).c_str(), &Connection, SQLITE_OPEN_READWRITE, nullptr) !=
             SQLITE_OK ||
         sqlite3_exec(Connection, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         const std::string Message = sqlite3_errmsg(Connection);

@@ -8,9 +8,20 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 namespace {
+
+// The exit status of the program that std::system ran, or -1 when it did not exit.
+int ExitStatus(int SystemResult) {
+#ifdef _WIN32
+    return SystemResult;
+#else
+    return WIFEXITED(SystemResult) ? WEXITSTATUS(SystemResult) : -1;
+#endif
+}
 
 class NameDatabaseWriterTest : public TempFolderTest {
 protected:
@@ -72,16 +83,18 @@ TEST_F(NameDatabaseWriterTest, ToolRejectsABadListAndKeepsTheOldDatabase) {
     const std::string Before = ReadAll(Path);
     const std::string Good = PathOf("black.txt");
     const std::string Bad = PathOf("red.txt");
-    std::ofstream(Good) << "Category: Black\nRaven\n";
-    std::ofstream(Bad) << "Category: Red\nCopper\nCopper \n";
+    std::ofstream(Good, std::ios::binary) << "Category: Black\nRaven\n";
+    std::ofstream(Bad, std::ios::binary) << "Category: Red\nCopper\nCopper \n";
     const std::string Errors = PathOf("errors.txt");
-    const std::string Command =
-        std::string(TAVRILO_MAKEDB) + " " + Path + " " + Good + " " + Bad + " 2> " + Errors;
-    const int Status = std::system(Command.c_str());
-    ASSERT_TRUE(WIFEXITED(Status));
-    EXPECT_EQ(WEXITSTATUS(Status), 1);
-    EXPECT_EQ(ReadAll(Errors), "tavrilo-makedb: " + Bad +
-                                   ":3: name \"Copper \" has white space at its start or end\n");
+    const std::string Command = std::filesystem::absolute(TAVRILO_MAKEDB).string() + " " + Path +
+                                " " + Good + " " + Bad + " 2> " + Errors;
+    EXPECT_EQ(ExitStatus(std::system(Command.c_str())), 1);
+    // Read as text: the tool ends its lines as the system does.
+    std::ifstream ErrorStream(Errors);
+    const std::string ErrorText{std::istreambuf_iterator<char>(ErrorStream),
+                                std::istreambuf_iterator<char>()};
+    EXPECT_EQ(ErrorText, "tavrilo-makedb: " + Bad +
+                             ":3: name \"Copper \" has white space at its start or end\n");
     EXPECT_EQ(ReadAll(Path), Before);
 }
 

@@ -1,21 +1,32 @@
 #include "TempDatabase.h"
 
-#include <cerrno>
+#include <random>
 #include <sqlite3.h>
 #include <stdexcept>
-#include <stdlib.h>
+#include <system_error>
 
 TempFolderTest::TempFolderTest() {
-    std::string Template = (std::filesystem::temp_directory_path() / "tavrilo-XXXXXX").string();
-    if (mkdtemp(Template.data()) == nullptr) {
-        throw std::filesystem::filesystem_error("mkdtemp", Template,
-                                                std::error_code(errno, std::generic_category()));
+    // A name drawn at random; creating the folder fails when it stands there already.
+    std::random_device Random;
+    const std::filesystem::path Temp = std::filesystem::temp_directory_path();
+    for (int Attempt = 0; Attempt < 100; ++Attempt) {
+        const std::filesystem::path Candidate = Temp / ("tavrilo-" + std::to_string(Random()));
+        if (std::filesystem::create_directory(Candidate)) {
+            Folder = Candidate;
+            return;
+        }
     }
-    Folder = Template;
+    throw std::filesystem::filesystem_error("no new temporary folder", Temp,
+                                            std::make_error_code(std::errc::file_exists));
 }
 
 TempFolderTest::~TempFolderTest() {
     std::error_code Ignored;
+    // A read-only file cannot be removed on Windows: give every entry its write permission back.
+    for (const auto& Entry : std::filesystem::recursive_directory_iterator(Folder, Ignored)) {
+        std::filesystem::permissions(Entry.path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add, Ignored);
+    }
     std::filesystem::remove_all(Folder, Ignored);
 }
 
@@ -23,9 +34,14 @@ std::string TempFolderTest::PathOf(const std::string& File) const {
     return (Folder / File).string();
 }
 
+std::string Utf8Path(const std::filesystem::path& Path) {
+    const std::u8string Text = Path.u8string();
+    return {Text.begin(), Text.end()};
+}
+
 void RunSql(const std::filesystem::path& Database, const std::string& Sql) {
     sqlite3* Connection = nullptr;
-    int Result = sqlite3_open(Database.c_str(), &Connection);
+    int Result = sqlite3_open(Utf8Path(Database).c_str(), &Connection);
     char* Error = nullptr;
     if (Result == SQLITE_OK) {
         Result = sqlite3_exec(Connection, Sql.c_str(), nullptr, nullptr, &Error);

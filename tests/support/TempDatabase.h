@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+/// Path as UTF-8, the form in which SQLite takes file names on every system.
+std::string Utf8Path(const std::filesystem::path& Path);
+
 /// Runs Sql (any number of statements) on the SQLite file Database, creating it when missing.
 /// Throws std::runtime_error with SQLite's message when a statement fails.
 void RunSql(const std::filesystem::path& Database, const std::string& Sql);

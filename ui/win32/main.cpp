@@ -58,16 +58,6 @@ constexpr COLORREF LinkColour = RGB(0, 0, 255);
     throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), What);
 }
 
-// A UTF-8 text as UTF-16, for the W functions of Windows. Bytes that are not UTF-8 become
-// replacement characters.
-std::wstring Wide(std::string_view Utf8) {
-    const int Size = static_cast<int>(std::min<std::size_t>(Utf8.size(), INT_MAX));
-    const int Length = MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), Size, nullptr, 0);
-    std::wstring Result(static_cast<std::size_t>(Length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), Size, Result.data(), Length);
-    return Result;
-}
-
 // The screen's device context with a font selected, for measuring text in it.
 class TTextMeasure {
 public:
@@ -172,7 +162,7 @@ struct TUnhook {
 using THook = std::unique_ptr<std::remove_pointer_t<HHOOK>, TUnhook>;
 
 // A group box's procedure: it fills its inside with the button face, the window's own
-// background, and passes its labels' colour requests on to the window.
+// background, and passes its labels' colour and menu requests on to the window as they came.
 LRESULT CALLBACK GroupBoxProcedure(HWND Box, UINT Message, WPARAM WParam, LPARAM LParam,
                                    UINT_PTR Id, DWORD_PTR) {
     switch (Message) {
@@ -183,6 +173,7 @@ LRESULT CALLBACK GroupBoxProcedure(HWND Box, UINT Message, WPARAM WParam, LPARAM
         return TRUE;
     }
     case WM_CTLCOLORSTATIC:
+    case WM_CONTEXTMENU:
         return SendMessageW(GetParent(Box), Message, WParam, LParam);
     case WM_NCDESTROY:
         RemoveWindowSubclass(Box, GroupBoxProcedure, Id);
@@ -219,6 +210,14 @@ struct TGlobalFree {
 
 } // namespace
 
+std::wstring Utf16(std::string_view Utf8) {
+    const int Size = static_cast<int>(std::min<std::size_t>(Utf8.size(), INT_MAX));
+    const int Length = MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), Size, nullptr, 0);
+    std::wstring Result(static_cast<std::size_t>(Length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), Size, Result.data(), Length);
+    return Result;
+}
+
 void OpenInBrowser(HWND Owner, std::string_view Address) {
     ShellExecuteA(Owner, "open", std::string(Address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
@@ -227,7 +226,7 @@ void ShowMessage(HWND Owner, std::string_view Text) {
     // Windows places a message box itself, before it knows the box's final size; the hook
     // centres the box once its set-up is done. Without the hook the box still comes up.
     const THook Hook(SetWindowsHookExW(WH_CBT, WatchBoxCreation, nullptr, GetCurrentThreadId()));
-    MessageBoxW(Owner, Wide(Text).c_str(), Wide(ApplicationTitle).c_str(), MB_OK | MB_APPLMODAL);
+    MessageBoxW(Owner, Utf16(Text).c_str(), Utf16(ApplicationTitle).c_str(), MB_OK | MB_APPLMODAL);
 }
 
 TFormMain::TFormMain(TWebOpener WebOpener, TMessageShower MessageShower)
@@ -273,7 +272,7 @@ TFormMain::TFormMain(TWebOpener WebOpener, TMessageShower MessageShower)
     RECT Frame{0, 0, Scaled(FormMainClient.Width, Scale), Scaled(FormMainClient.Height, Scale)};
     AdjustWindowRectEx(&Frame, Style, FALSE, ExtendedStyle);
     const HWND Created = CreateWindowExW(
-        ExtendedStyle, WindowClassName, Wide(WindowCaption()).c_str(), Style, 0, 0,
+        ExtendedStyle, WindowClassName, Utf16(WindowCaption()).c_str(), Style, 0, 0,
         Frame.right - Frame.left, Frame.bottom - Frame.top, nullptr, nullptr, Instance, this);
     if (Created == nullptr) {
         ThrowLastError("CreateWindowExW");
@@ -302,6 +301,13 @@ void TFormMain::Show() {
 }
 
 bool TFormMain::TranslateKeys(MSG& Message) {
+    // Alt+F4 closes the window whichever control has the focus: a drop-down list may keep the
+    // keys it gets with Alt to itself.
+    if (Message.message == WM_SYSKEYDOWN && Message.wParam == VK_F4 &&
+        (HIWORD(Message.lParam) & KF_ALTDOWN) != 0) {
+        PostMessageW(Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    }
     return TranslateAcceleratorW(Handle(), Accelerators.get(), &Message) != 0 ||
            IsDialogMessageW(Handle(), &Message) != 0;
 }
@@ -326,6 +332,9 @@ LRESULT TFormMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
     case WM_COMMAND:
         HandleCommand(LOWORD(WParam), HIWORD(WParam));
         return 0;
+    case WM_GETFONT:
+        // The window's default font, which its controls have too.
+        return reinterpret_cast<LRESULT>(DefaultFont.get());
     case WM_CTLCOLORSTATIC:
         return ColourStatic(reinterpret_cast<HWND>(LParam), reinterpret_cast<HDC>(WParam));
     case WM_SETCURSOR:
@@ -394,29 +403,31 @@ void TFormMain::CreateControls() {
     ButtonClose = Make(Handle(), WC_BUTTONW, L"Close", BS_PUSHBUTTON | WS_TABSTOP, 0,
                        ButtonCloseDesign, ButtonCloseId, Default);
     LabelLink =
-        Make(Handle(), WC_STATICW, Wide(WebAddress()), SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY,
+        Make(Handle(), WC_STATICW, Utf16(WebAddress()), SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY,
              0, LabelLinkDesign, LabelLinkId, LinkFont.get());
     for (const HWND Box : {GroupBox1, GroupBox2}) {
         SetWindowSubclass(Box, GroupBoxProcedure, 0, 0);
     }
 
-    // The closed list as high as the layout gives, its entries as high as their design.
+    // The entries as high as their design, and the closed list as high as the layout gives:
+    // the field's height is set once, the list's measured, and the field set again by the
+    // difference (systems differ in what they count as the field).
     SendMessageW(DogCategory, CB_SETITEMHEIGHT, 0, Scaled(CategoryItemHeight, Scale));
+    const LRESULT Field = SendMessageW(DogCategory, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    SendMessageW(DogCategory, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), Field);
     RECT Closed{};
     GetWindowRect(DogCategory, &Closed);
-    const auto Field =
-        static_cast<int>(SendMessageW(DogCategory, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
     SendMessageW(DogCategory, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
                  Field + Scaled(DogCategoryDesign.Height, Scale) - (Closed.bottom - Closed.top));
     SendMessageW(DogCategory, CB_SETMINVISIBLE, CategoryVisibleItems, 0);
     for (const TNameCategory& Category : NameCategories) {
         SendMessageW(DogCategory, CB_ADDSTRING, 0,
-                     reinterpret_cast<LPARAM>(Wide(Category.Label).c_str()));
+                     reinterpret_cast<LPARAM>(Utf16(Category.Label).c_str()));
     }
     SendMessageW(DogCategory, CB_SETCURSEL, 0, 0);
 
     // The labels size themselves to their text, on one line.
-    const SIZE Link = TTextMeasure(LinkFont.get()).Extent(Wide(WebAddress()));
+    const SIZE Link = TTextMeasure(LinkFont.get()).Extent(Utf16(WebAddress()));
     SetWindowPos(LabelLink, nullptr, 0, 0, Link.cx, Link.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowName({});
@@ -528,7 +539,7 @@ int TFormMain::SelectedCategory() const {
 
 void TFormMain::ShowName(std::string_view Name) {
     // The name is data: shown as plain text, decoded from its UTF-8 bytes.
-    const std::wstring Text = Wide(Name);
+    const std::wstring Text = Utf16(Name);
     SetWindowTextW(DogLabel, Text.c_str());
     // Sized to the text on one line (the layout's width while empty), at the layout's left and
     // in the middle of the group box's frame, which starts half a caption below its top.

@@ -4,11 +4,16 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <windows.h>
 
 class TSqliteDatabase;
+
+/// Utf8 as UTF-16, for the W functions of Windows. Bytes that are not UTF-8 become replacement
+/// characters.
+std::wstring Utf16(std::string_view Utf8);
 
 /// Opens a web address in the user's web browser on behalf of the window Owner. Any result of
 /// the shell is ignored.

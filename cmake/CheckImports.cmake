@@ -1,0 +1,44 @@
+# Checks a built Windows program: a 32-bit PE file (of the windows subsystem, with no console,
+# when GUI is on) that imports from sqlite3.dll and DLLs of Windows itself only, so that it
+# runs with nothing beside it but sqlite3.dll.
+#
+#   cmake -DOBJDUMP=<objdump> -DPROGRAM=<file> -DGUI=<ON|OFF> -P CheckImports.cmake
+cmake_minimum_required(VERSION 3.25)
+
+# Every DLL here comes with every Windows the program runs on.
+set(allowed
+    sqlite3.dll
+    advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll
+    oleaut32.dll shell32.dll shlwapi.dll user32.dll uxtheme.dll version.dll)
+
+execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM}
+    OUTPUT_VARIABLE headers RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} cannot read ${PROGRAM}")
+endif()
+
+if(NOT headers MATCHES "file format pei-i386" OR NOT headers MATCHES "\nMagic[\t ]+010b")
+    message(FATAL_ERROR "${PROGRAM} is not a 32-bit PE program for x86")
+endif()
+string(REGEX MATCH "\nSubsystem[\t ]+[0-9a-f]+[\t ]+\\(([^)]*)\\)" subsystem "${headers}")
+if(GUI AND NOT CMAKE_MATCH_1 STREQUAL "Windows GUI")
+    message(FATAL_ERROR "${PROGRAM} is of the subsystem \"${CMAKE_MATCH_1}\", not \"Windows GUI\"")
+endif()
+
+string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+if(NOT imports)
+    message(FATAL_ERROR "${PROGRAM} imports no DLL at all: objdump's output is not understood")
+endif()
+set(foreign)
+foreach(import IN LISTS imports)
+    string(REGEX REPLACE "^DLL Name: " "" dll "${import}")
+    string(STRIP "${dll}" dll)
+    string(TOLOWER "${dll}" name)
+    if(NOT name IN_LIST allowed)
+        list(APPEND foreign ${dll})
+    endif()
+    message(STATUS "imports ${dll}")
+endforeach()
+if(foreign)
+    message(FATAL_ERROR "${PROGRAM} needs DLLs that Windows does not bring: ${foreign}")
+endif()
