@@ -100,6 +100,7 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
+    , TFormHandlers(NameDatabase)
     , Controls(std::make_unique<Ui::TFormMain>())
     , CategoryListStyle(std::make_unique<TPlainListStyle>())
     , OpenWebAddress(std::move(WebOpener)) {
@@ -124,7 +125,8 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
     Controls->LabelLink->installEventFilter(this);
     ScaleToDefaultFont();
 
-    connect(Controls->ButtonGenerate, &QPushButton::clicked, this, &TFormMain::ButtonGenerateClick);
+    connect(Controls->ButtonGenerate, &QPushButton::clicked, this,
+            [this] { ButtonGenerateClick(); });
     connect(Controls->ButtonClose, &QPushButton::clicked, this, &TFormMain::ButtonCloseClick);
 
     FormCreate();
@@ -186,25 +188,8 @@ void TFormMain::ScaleToDefaultFont() {
     }
 }
 
-void TFormMain::FormCreate() {
-    NameDatabase = OpenNameDatabase(*this);
-}
-
-void TFormMain::FormDestroy() {
-    // Finalizes the connection's statement, then closes it; neither step throws.
-    NameDatabase.reset();
-}
-
-void TFormMain::ButtonGenerateClick() {
-    GenerateName(NameDatabase.get(), *this);
-}
-
 void TFormMain::ButtonCloseClick() {
     close();
-}
-
-void TFormMain::LabelLinkClick() {
-    OpenWebPage(*this);
 }
 
 int TFormMain::SelectedCategory() const {

@@ -32,7 +32,7 @@ void ShowMessage(const QString& Text);
 ///
 /// Constructing the window opens the name database "tavrilo.db3" in the current directory into
 /// NameDatabase (showing a message first when that fails); destroying it frees the connection.
-class TFormMain : public QWidget, private TFormView {
+class TFormMain : public QWidget, private TFormHandlers {
     Q_OBJECT
 
 public:
@@ -45,16 +45,12 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private slots:
-    void ButtonGenerateClick();
     void ButtonCloseClick();
 
 private:
     void SetUpWindow();
     void SetUpLabels();
     void ScaleToDefaultFont();
-    void FormCreate();
-    void FormDestroy();
-    void LabelLinkClick();
 
     int SelectedCategory() const override;
     void ShowName(std::string_view Name) override;

@@ -30,49 +30,25 @@ std::wstring ClipboardText(HWND Owner) {
     return Text;
 }
 
-// Reads the entries of the popup menu that opens while it lives, from a timer while the menu
-// runs its own loop, and chooses the first with the keys. A timer procedure gets no data of its
-// own, so it reports to the thread's current chooser.
-class TMenuChooser {
-public:
-    TMenuChooser()
-        : Timer(SetTimer(nullptr, 0, 20, &Check)) {
-        Current = this;
+// The entries of the popup menu open on this thread, or none; the first is then chosen with
+// the keys, as a person would.
+std::vector<std::wstring> ChooseFirstEntry() {
+    std::vector<std::wstring> Entries;
+    const HWND Menu = FindWindowW(L"#32768", nullptr);
+    if (Menu == nullptr || !IsWindowVisible(Menu)) {
+        return Entries;
     }
-    ~TMenuChooser() {
-        KillTimer(nullptr, Timer);
-        Current = nullptr;
+    const auto Items = reinterpret_cast<HMENU>(SendMessageW(Menu, MN_GETHMENU, 0, 0));
+    for (int Index = 0; Index < GetMenuItemCount(Items); ++Index) {
+        std::wstring Text(64, L'\0');
+        Text.resize(static_cast<std::size_t>(
+            GetMenuStringW(Items, static_cast<UINT>(Index), Text.data(), 64, MF_BYPOSITION)));
+        Entries.push_back(Text);
     }
-
-    TMenuChooser(const TMenuChooser&) = delete;
-    TMenuChooser& operator=(const TMenuChooser&) = delete;
-
-    const std::vector<std::wstring>& Entries() const { return Seen; }
-
-private:
-    static void CALLBACK Check(HWND, UINT, UINT_PTR, DWORD) {
-        const HWND Menu = FindWindowW(L"#32768", nullptr);
-        if (Menu == nullptr || !IsWindowVisible(Menu) || Current == nullptr ||
-            !Current->Seen.empty()) {
-            return;
-        }
-        const auto Entries = reinterpret_cast<HMENU>(SendMessageW(Menu, MN_GETHMENU, 0, 0));
-        for (int Index = 0; Index < GetMenuItemCount(Entries); ++Index) {
-            std::wstring Text(64, L'\0');
-            Text.resize(static_cast<std::size_t>(
-                GetMenuStringW(Entries, static_cast<UINT>(Index), Text.data(), 64, MF_BYPOSITION)));
-            Current->Seen.push_back(Text);
-        }
-        PostMessageW(Menu, WM_KEYDOWN, VK_DOWN, 0);
-        PostMessageW(Menu, WM_KEYDOWN, VK_RETURN, 0);
-    }
-
-    UINT_PTR Timer;
-    std::vector<std::wstring> Seen;
-    static thread_local TMenuChooser* Current;
-};
-
-thread_local TMenuChooser* TMenuChooser::Current = nullptr;
+    PostMessageW(Menu, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(Menu, WM_KEYDOWN, VK_RETURN, 0);
+    return Entries;
+}
 
 struct TCategoryCase {
     int Category;
@@ -83,8 +59,9 @@ void PrintTo(const TCategoryCase& Case, std::ostream* Out) {
     *Out << "category " << Case.Category;
 }
 
-const std::vector<std::wstring> AllNames{L"Spotty", L"Leopard", L"Midnight", L"Domino", L"Chestnut",
-                                         L"Bella",  L"Smoke",   L"Patches",  L"Goldie", L"Ruby"};
+const std::vector<std::wstring> AllNames{L"Freckles", L"Dotty", L"Raven", L"Oreo",
+                                         L"Cocoa",    L"Daisy", L"Ash",   L"Picasso",
+                                         L"Sunny",    L"Blaze", L"Dusty"};
 
 class GenerateCategoryTest : public WindowTest,
                              public ::testing::WithParamInterface<TCategoryCase> {};
@@ -95,16 +72,18 @@ using GenerateTest = WindowTest;
 
 TEST_P(GenerateCategoryTest, GivesANameOfTheChosenCategory) {
     const TCategoryCase& Case = GetParam();
-    WriteNames({{"Appaloosa", "Spotty"},
-                {"appaloosa", "Leopard"},
-                {"Black", "Midnight"},
-                {"Black White", "Domino"},
-                {"Brown", "Chestnut"},
-                {"Female", "Bella"},
-                {"Gray", "Smoke"},
-                {"Paint", "Patches"},
-                {"PALOMINO", "Goldie"},
-                {"Red", "Ruby"}});
+    // Category words in any letter case, and a row in none of the nine categories.
+    WriteNames({{"Appaloosa", "Freckles"},
+                {"APPALOOSA", "Dotty"},
+                {"black", "Raven"},
+                {"Black White", "Oreo"},
+                {"Brown", "Cocoa"},
+                {"Female", "Daisy"},
+                {"Gray", "Ash"},
+                {"Paint", "Picasso"},
+                {"Palomino", "Sunny"},
+                {"Red", "Blaze"},
+                {"Roan", "Dusty"}});
     OpenWindow();
     const HWND DogLabel = Control(DogLabelId);
 
@@ -119,11 +98,11 @@ TEST_P(GenerateCategoryTest, GivesANameOfTheChosenCategory) {
 
 INSTANTIATE_TEST_SUITE_P(
     Categories, GenerateCategoryTest,
-    ::testing::Values(TCategoryCase{0, AllNames}, TCategoryCase{1, {L"Spotty", L"Leopard"}},
-                      TCategoryCase{2, {L"Midnight"}}, TCategoryCase{3, {L"Domino"}},
-                      TCategoryCase{4, {L"Chestnut"}}, TCategoryCase{5, {L"Bella"}},
-                      TCategoryCase{6, {L"Smoke"}}, TCategoryCase{7, {L"Patches"}},
-                      TCategoryCase{8, {L"Goldie"}}, TCategoryCase{9, {L"Ruby"}}),
+    ::testing::Values(TCategoryCase{0, AllNames}, TCategoryCase{1, {L"Freckles", L"Dotty"}},
+                      TCategoryCase{2, {L"Raven"}}, TCategoryCase{3, {L"Oreo"}},
+                      TCategoryCase{4, {L"Cocoa"}}, TCategoryCase{5, {L"Daisy"}},
+                      TCategoryCase{6, {L"Ash"}}, TCategoryCase{7, {L"Picasso"}},
+                      TCategoryCase{8, {L"Sunny"}}, TCategoryCase{9, {L"Blaze"}}),
     [](const ::testing::TestParamInfo<TCategoryCase>& Info) {
         return "Category" + std::to_string(Info.param.Category);
     });
@@ -279,13 +258,19 @@ TEST_F(GenerateTest, NameIsCopiedFromItsMenuAndWithCtrlCAndNeverTakesTheFocus) {
     EXPECT_EQ(GetFocus(), Focus);
     RECT Name{};
     GetWindowRect(DogLabel, &Name);
+    std::vector<std::wstring> Entries;
     {
-        const TMenuChooser Chooser;
+        // The menu runs its own loop: a timer of the thread finds it there.
+        const TThreadTimer Chooser([&Entries] {
+            if (Entries.empty()) {
+                Entries = ChooseFirstEntry();
+            }
+        });
         PostMessageW(DogLabel, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(4, 4));
         PostMessageW(DogLabel, WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
         Pump(*Window);
-        EXPECT_EQ(Chooser.Entries(), std::vector<std::wstring>{L"&Copy\tCtrl+C"});
     }
+    EXPECT_EQ(Entries, std::vector<std::wstring>{L"&Copy\tCtrl+C"});
     Pump(*Window);
     EXPECT_EQ(ClipboardText(Window->Handle()), L"Midnight");
     EXPECT_EQ(GetFocus(), Focus);

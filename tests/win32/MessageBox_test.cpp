@@ -24,78 +24,69 @@ std::wstring ClassOf(HWND Window) {
     return Class;
 }
 
-// Reads each message box of this thread from a timer while the box runs its own loop, then
-// presses its OK button. One watcher at a time: a timer procedure gets no data of its own, so
-// it reports to the thread's current watcher.
+// The message box open on this thread, or none.
+HWND OpenBox() {
+    HWND Box = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND Window, LPARAM Data) -> BOOL {
+            if (ClassOf(Window) == L"#32770" && IsWindowVisible(Window)) {
+                *reinterpret_cast<HWND*>(Data) = Window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&Box));
+    return Box;
+}
+
+// Reads what Box shows, then presses its OK button, as a person would.
+TBoxSeen ReadAndPressOk(HWND Box) {
+    TBoxSeen Shown;
+    Shown.Caption = TextOf(Box);
+    GetWindowRect(Box, &Shown.Frame);
+    Shown.Owner = GetWindow(Box, GW_OWNER);
+    Shown.OwnerEnabled = IsWindowEnabled(Shown.Owner) != 0;
+    Shown.OwnerVisible = IsWindowVisible(Shown.Owner) != 0;
+    HWND Ok = nullptr;
+    for (HWND Child = GetWindow(Box, GW_CHILD); Child != nullptr;
+         Child = GetWindow(Child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(Child)) {
+            continue;
+        }
+        const std::wstring Class = ClassOf(Child);
+        const auto Style = static_cast<DWORD>(GetWindowLongPtrW(Child, GWL_STYLE));
+        if (Class == L"Button") {
+            Shown.Buttons.push_back(TextOf(Child));
+            Ok = GetDlgCtrlID(Child) == IDOK ? Child : Ok;
+        } else if (Class == L"Static" && (Style & SS_TYPEMASK) == SS_ICON) {
+            Shown.Icon = Shown.Icon || SendMessageW(Child, STM_GETICON, 0, 0) != 0;
+        } else if (Class == L"Static") {
+            Shown.Text += TextOf(Child);
+        }
+    }
+    if (Ok != nullptr) {
+        SendMessageW(Ok, BM_CLICK, 0, 0);
+    }
+    return Shown;
+}
+
+// Reads every message box that opens on this thread while it lives, and closes it with OK:
+// the box runs its own loop, where a timer of the thread finds it.
 class TBoxWatcher {
 public:
     TBoxWatcher()
-        : Timer(SetTimer(nullptr, 0, 20, &Check)) {
-        Current = this;
-    }
-    ~TBoxWatcher() {
-        KillTimer(nullptr, Timer);
-        Current = nullptr;
-    }
-
-    TBoxWatcher(const TBoxWatcher&) = delete;
-    TBoxWatcher& operator=(const TBoxWatcher&) = delete;
+        : Timer([this] {
+            if (const HWND Box = OpenBox()) {
+                Seen.push_back(ReadAndPressOk(Box));
+            }
+        }) {}
 
     std::vector<TBoxSeen> Seen;
 
 private:
-    static void CALLBACK Check(HWND, UINT, UINT_PTR, DWORD) {
-        HWND Box = nullptr;
-        EnumThreadWindows(
-            GetCurrentThreadId(),
-            [](HWND Window, LPARAM Data) -> BOOL {
-                if (ClassOf(Window) == L"#32770" && IsWindowVisible(Window)) {
-                    *reinterpret_cast<HWND*>(Data) = Window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&Box));
-        if (Box != nullptr && Current != nullptr) {
-            Current->Read(Box);
-        }
-    }
-
-    void Read(HWND Box) {
-        TBoxSeen Shown;
-        Shown.Caption = TextOf(Box);
-        GetWindowRect(Box, &Shown.Frame);
-        Shown.Owner = GetWindow(Box, GW_OWNER);
-        Shown.OwnerEnabled = IsWindowEnabled(Shown.Owner) != 0;
-        Shown.OwnerVisible = IsWindowVisible(Shown.Owner) != 0;
-        HWND Ok = nullptr;
-        for (HWND Child = GetWindow(Box, GW_CHILD); Child != nullptr;
-             Child = GetWindow(Child, GW_HWNDNEXT)) {
-            if (!IsWindowVisible(Child)) {
-                continue;
-            }
-            const std::wstring Class = ClassOf(Child);
-            const auto Style = static_cast<DWORD>(GetWindowLongPtrW(Child, GWL_STYLE));
-            if (Class == L"Button") {
-                Shown.Buttons.push_back(TextOf(Child));
-                Ok = GetDlgCtrlID(Child) == IDOK ? Child : Ok;
-            } else if (Class == L"Static" && (Style & SS_TYPEMASK) == SS_ICON) {
-                Shown.Icon = Shown.Icon || SendMessageW(Child, STM_GETICON, 0, 0) != 0;
-            } else if (Class == L"Static") {
-                Shown.Text += TextOf(Child);
-            }
-        }
-        Seen.push_back(Shown);
-        if (Ok != nullptr) {
-            SendMessageW(Ok, BM_CLICK, 0, 0);
-        }
-    }
-
-    UINT_PTR Timer;
-    static thread_local TBoxWatcher* Current;
+    TThreadTimer Timer;
 };
-
-thread_local TBoxWatcher* TBoxWatcher::Current = nullptr;
 
 // The distance of the centre of Frame from the centre of the work area of its screen, in
 // pixels, in each direction.

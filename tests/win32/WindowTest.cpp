@@ -156,3 +156,22 @@ LONG TextWidthIn(HWND Control, const std::wstring& Text) {
 double ScaleOf(HWND Form) {
     return LayoutScale(MetricsOf(Form).tmHeight);
 }
+
+thread_local TThreadTimer* TThreadTimer::Current = nullptr;
+
+TThreadTimer::TThreadTimer(std::function<void()> OnTick)
+    : Tick(std::move(OnTick))
+    , Timer(SetTimer(nullptr, 0, 20, &Run)) {
+    Current = this;
+}
+
+TThreadTimer::~TThreadTimer() {
+    KillTimer(nullptr, Timer);
+    Current = nullptr;
+}
+
+void CALLBACK TThreadTimer::Run(HWND, UINT, UINT_PTR, DWORD) {
+    if (Current != nullptr) {
+        Current->Tick();
+    }
+}

@@ -5,6 +5,7 @@
 #include "ui/win32/main.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,3 +74,22 @@ LONG TextWidthIn(HWND Control, const std::wstring& Text);
 
 /// The scale factor of the window's layout: its default font's text height over 13.
 double ScaleOf(HWND Form);
+
+/// Runs Tick every 20 milliseconds on this thread while it lives, also inside the loops of
+/// message boxes and menus. One at a time: a timer procedure gets no data of its own, so it
+/// calls the thread's current timer.
+class TThreadTimer {
+public:
+    explicit TThreadTimer(std::function<void()> OnTick);
+    ~TThreadTimer();
+
+    TThreadTimer(const TThreadTimer&) = delete;
+    TThreadTimer& operator=(const TThreadTimer&) = delete;
+
+private:
+    static void CALLBACK Run(HWND, UINT, UINT_PTR, DWORD);
+
+    std::function<void()> Tick;
+    UINT_PTR Timer;
+    static thread_local TThreadTimer* Current;
+};

@@ -230,7 +230,8 @@ void ShowMessage(HWND Owner, std::string_view Text) {
 }
 
 TFormMain::TFormMain(TWebOpener WebOpener, TMessageShower MessageShower)
-    : OpenWebAddress(std::move(WebOpener))
+    : TFormHandlers(NameDatabase)
+    , OpenWebAddress(std::move(WebOpener))
     , ShowMessageText(std::move(MessageShower)) {
     // The system's own controls, with its visual styles (the program's manifest asks for them).
     INITCOMMONCONTROLSEX CommonControls{sizeof(CommonControls), ICC_STANDARD_CLASSES};
@@ -512,25 +513,8 @@ void TFormMain::CopyName() {
     }
 }
 
-void TFormMain::FormCreate() {
-    NameDatabase = OpenNameDatabase(*this);
-}
-
-void TFormMain::FormDestroy() {
-    // Finalizes the connection's statement, then closes it; neither step throws.
-    NameDatabase.reset();
-}
-
-void TFormMain::ButtonGenerateClick() {
-    GenerateName(NameDatabase.get(), *this);
-}
-
 void TFormMain::ButtonCloseClick() {
     SendMessageW(Handle(), WM_CLOSE, 0, 0);
-}
-
-void TFormMain::LabelLinkClick() {
-    OpenWebPage(*this);
 }
 
 int TFormMain::SelectedCategory() const {

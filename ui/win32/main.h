@@ -80,7 +80,7 @@ using TAccelerators =
 /// Constructing the window builds it hidden and opens the name database "tavrilo.db3" in the
 /// current directory into NameDatabase (showing a message first when that fails); closing it
 /// hides it and ends the message loop; destroying it frees the connection.
-class TFormMain : private TFormView {
+class TFormMain : private TFormHandlers {
 public:
     /// Builds the window and its controls, then runs FormCreate. Throws std::system_error when
     /// Windows cannot make the window.
@@ -102,6 +102,12 @@ public:
     bool TranslateKeys(MSG& Message);
 
 private:
+    // The controls and the message box, as the shared handlers use them.
+    int SelectedCategory() const override;
+    void ShowName(std::string_view Name) override;
+    void ShowMessageBox(std::string_view Text) override;
+    void OpenAddress(std::string_view Address) override;
+
     static LRESULT CALLBACK WindowProcedure(HWND Handle, UINT Message, WPARAM WParam,
                                             LPARAM LParam);
     LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam);
@@ -111,16 +117,7 @@ private:
     void ShowNameMenu(LPARAM ScreenPoint);
     void CopyName();
 
-    void FormCreate();
-    void FormDestroy();
-    void ButtonGenerateClick();
     void ButtonCloseClick();
-    void LabelLinkClick();
-
-    int SelectedCategory() const override;
-    void ShowName(std::string_view Name) override;
-    void ShowMessageBox(std::string_view Text) override;
-    void OpenAddress(std::string_view Address) override;
 
     TWebOpener OpenWebAddress;
     TMessageShower ShowMessageText;
