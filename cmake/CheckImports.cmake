@@ -1,8 +1,10 @@
-# Checks a built Windows program: a 32-bit PE file (of the windows subsystem, with no console,
-# when GUI is on) that imports from sqlite3.dll and DLLs of Windows itself only, so that it
-# runs with nothing beside it but sqlite3.dll.
+# Checks a built Windows program: a PE file of the objdump format FORMAT (pei-i386 for 32-bit
+# x86 programs, pei-x86-64 for x86-64 ones), of the windows subsystem with no console when GUI
+# is on, that imports from sqlite3.dll and DLLs of Windows itself only, so that it runs with
+# nothing beside it but sqlite3.dll.
 #
-#   cmake -DOBJDUMP=<objdump> -DPROGRAM=<file> -DGUI=<ON|OFF> -P CheckImports.cmake
+#   cmake -DOBJDUMP=<objdump> -DPROGRAM=<file> -DFORMAT=<format> -DGUI=<ON|OFF>
+#       -P CheckImports.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # Every DLL here comes with every Windows the program runs on.
@@ -17,8 +19,14 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "${OBJDUMP} cannot read ${PROGRAM}")
 endif()
 
-if(NOT headers MATCHES "file format pei-i386" OR NOT headers MATCHES "\nMagic[\t ]+010b")
-    message(FATAL_ERROR "${PROGRAM} is not a 32-bit PE program for x86")
+# The optional header's magic: 010b for PE32 (32-bit), 020b for PE32+ (64-bit).
+if(FORMAT STREQUAL "pei-i386")
+    set(magic 010b)
+else()
+    set(magic 020b)
+endif()
+if(NOT headers MATCHES "file format ${FORMAT}\n" OR NOT headers MATCHES "\nMagic[\t ]+${magic}")
+    message(FATAL_ERROR "${PROGRAM} is not a PE program of the format ${FORMAT}")
 endif()
 string(REGEX MATCH "\nSubsystem[\t ]+[0-9a-f]+[\t ]+\\(([^)]*)\\)" subsystem "${headers}")
 if(GUI AND NOT CMAKE_MATCH_1 STREQUAL "Windows GUI")

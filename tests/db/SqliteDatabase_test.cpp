@@ -11,6 +11,24 @@ namespace {
 
 using SqliteDatabaseTest = TempFolderTest;
 
+// Makes Folder the process's current folder for its lifetime.
+class TCurrentFolder {
+public:
+    explicit TCurrentFolder(const std::filesystem::path& Folder)
+        : Previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(Folder);
+    }
+    ~TCurrentFolder() {
+        std::error_code Ignored;
+        std::filesystem::current_path(Previous, Ignored);
+    }
+    TCurrentFolder(const TCurrentFolder&) = delete;
+    TCurrentFolder& operator=(const TCurrentFolder&) = delete;
+
+private:
+    const std::filesystem::path Previous;
+};
+
 std::string ErrorOf(const auto& Run) {
     try {
         Run();
@@ -35,6 +53,26 @@ TEST_F(SqliteDatabaseTest, OpeningInMissingFolderFailsWithTheFileName) {
     EXPECT_EQ(ErrorOf([&] { TSqliteDatabase Database(Path); }),
               "Failed to open database \"" + Path + "\"");
     EXPECT_FALSE(std::filesystem::exists(Path));
+}
+
+// SQLite takes file names as UTF-8 on every system (on Windows it turns them into the wide
+// names of the file system), and the program opens the bare name in its current folder.
+TEST_F(SqliteDatabaseTest, OpensInAFolderWhosePathHasNonAsciiLetters) {
+    const std::filesystem::path Place = Folder / std::filesystem::path(u8"Pferde Zoë Łódź 馬");
+    std::filesystem::create_directory(Place);
+    RunSql(Place / "tavrilo.db3", "CREATE TABLE t (x); INSERT INTO t VALUES ('Onyx');");
+    {
+        TSqliteDatabase Database(Utf8Path(Place / "tavrilo.db3"));
+        EXPECT_EQ(Database.Query("SELECT x FROM t")->ColumnText(0), "Onyx");
+    }
+    {
+        const TCurrentFolder Current(Place);
+        TSqliteDatabase Database("tavrilo.db3");
+        EXPECT_EQ(Database.Query("SELECT x FROM t")->ColumnText(0), "Onyx");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Place),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(SqliteDatabaseTest, FileThatIsNotADatabaseFailsAtTheFirstPragma) {

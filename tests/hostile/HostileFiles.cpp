@@ -10,6 +10,9 @@
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string_view>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -167,6 +170,72 @@ TExclusiveLock::~TExclusiveLock() {
     sqlite3_close(Connection);
 }
 
+#ifdef _WIN32
+TLockingProcess::TLockingProcess(const std::filesystem::path& Database, TLockHolder Holder) {
+    const wchar_t* Mode = Holder == TLockHolder::OtherProcessTransaction ? L"transaction"
+                          : Holder == TLockHolder::OtherProcessNoSharing ? L"no-sharing"
+                                                                         : L"locked-bytes";
+    // Pipes for the holder's standard input and output; only its own ends are inherited.
+    SECURITY_ATTRIBUTES Inherited = {sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE InputRead = nullptr;
+    HANDLE OutputRead = nullptr;
+    HANDLE OutputWrite = nullptr;
+    if (!CreatePipe(&InputRead, &Input, &Inherited, 0)) {
+        throw std::runtime_error("Cannot make a pipe for the lock holder");
+    }
+    if (!CreatePipe(&OutputRead, &OutputWrite, &Inherited, 0)) {
+        CloseHandle(InputRead);
+        CloseHandle(Input);
+        throw std::runtime_error("Cannot make a pipe for the lock holder");
+    }
+    SetHandleInformation(Input, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(OutputRead, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOW Startup = {};
+    Startup.cb = sizeof Startup;
+    Startup.dwFlags = STARTF_USESTDHANDLES;
+    Startup.hStdInput = InputRead;
+    Startup.hStdOutput = OutputWrite;
+    Startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    std::wstring Command = L"\"" + std::filesystem::absolute(TAVRILO_LOCK_HOLDER).wstring() +
+                           L"\" " + Mode + L" \"" + Database.wstring() + L"\"";
+    PROCESS_INFORMATION Started = {};
+    const bool Running = CreateProcessW(nullptr, Command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                        nullptr, &Startup, &Started);
+    CloseHandle(InputRead);
+    CloseHandle(OutputWrite);
+    if (Running) {
+        CloseHandle(Started.hThread);
+        Process = Started.hProcess;
+    }
+    // The holder's first line says that it holds the file; its output ends early when it fails.
+    std::string Said;
+    char Byte = 0;
+    DWORD Read = 0;
+    while (Running && Said.find('\n') == std::string::npos &&
+           ReadFile(OutputRead, &Byte, 1, &Read, nullptr) && Read == 1) {
+        Said += Byte;
+    }
+    CloseHandle(OutputRead);
+    if (Said.rfind("locked", 0) != 0) {
+        Release();
+        throw std::runtime_error("The lock holder could not take " + Database.string());
+    }
+}
+
+TLockingProcess::~TLockingProcess() {
+    Release();
+}
+
+void TLockingProcess::Release() noexcept {
+    // The end of its input tells the holder to let go.
+    CloseHandle(Input);
+    if (Process != nullptr) {
+        WaitForSingleObject(Process, 10'000);
+        CloseHandle(Process);
+    }
+}
+#endif
+
 void SeedDraws() {
     sqlite3_test_control(SQLITE_TESTCTRL_PRNG_SEED, DrawSeed, nullptr);
 }
@@ -308,7 +377,49 @@ std::vector<THostileCase> HostileCases() {
          .Picks = All('E'),
          .Error = "database is locked",
          .Lock = TLockHolder::OtherAfterOpen},
+        // SQLite opens a file it may not write for reading only.
+        {.Name = "ReadOnlyFile",
+         .Make =
+             [](const std::filesystem::path& Database) {
+                 MakeNameFixture(Database);
+                 std::filesystem::permissions(Database,
+                                              std::filesystem::perms::owner_write |
+                                                  std::filesystem::perms::group_write |
+                                                  std::filesystem::perms::others_write,
+                                              std::filesystem::perm_options::remove);
+             },
+         .Picks = All('N'),
+         .Names = Fixture},
     };
+#ifdef _WIN32
+    // Another program holding the file. Windows' locks and sharing modes bind every other
+    // program, and SQLite retries a file it may not open or read for about a second and a half
+    // before it gives up.
+    const std::vector<THostileCase> OtherProcessCases = {
+        {.Name = "LockedByOtherProcess",
+         .Make = MakeNameFixture,
+         .Opens = false,
+         .Picks = All('E'),
+         .Error = "database is locked",
+         .Lock = TLockHolder::OtherProcessTransaction},
+        {.Name = "OpenWithoutSharingByOtherProcess",
+         .Make = MakeNameFixture,
+         .Opens = false,
+         .Picks = All('E'),
+         .Error = "Failed to open database",
+         .Lock = TLockHolder::OtherProcessNoSharing},
+        // Locked bytes bind reads too: Windows fails SQLite's read of the header, so the opening
+        // fails ("Failed to open database"). Wine lets the read through, and the first pragma
+        // finds the file locked ("database is locked"). The opening fails either way.
+        {.Name = "BytesLockedByOtherProcess",
+         .Make = MakeNameFixture,
+         .Opens = false,
+         .Picks = All('E'),
+         .Error = "",
+         .Lock = TLockHolder::OtherProcessLockedBytes},
+    };
+    Cases.insert(Cases.end(), OtherProcessCases.begin(), OtherProcessCases.end());
+#endif
 
     // The fixture cut short (inside the header, after it, at and between page boundaries) and
     // with one byte changed by XOR with a mask. Outcomes are those of SQLite's first draw after

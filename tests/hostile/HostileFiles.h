@@ -16,6 +16,12 @@ enum class TLockHolder {
     OtherBeforeOpen,
     /// Another connection takes an exclusive lock after the database has been opened.
     OtherAfterOpen,
+    /// Another process holds the file from before the database is opened (Windows, where its
+    /// locks and sharing modes bind every other program): in an exclusive SQLite transaction,
+    /// open with no sharing, or with every byte locked.
+    OtherProcessTransaction,
+    OtherProcessNoSharing,
+    OtherProcessLockedBytes,
 };
 
 /// One hostile name database and what the program makes of it.
@@ -78,3 +84,25 @@ public:
 private:
     struct sqlite3* Connection = nullptr;
 };
+
+#ifdef _WIN32
+/// Another process holding a database as Holder (one of the OtherProcess kinds) says, from
+/// construction, once it holds it, to destruction. Throws std::runtime_error when the process
+/// cannot be started or cannot take the file.
+class TLockingProcess {
+public:
+    TLockingProcess(const std::filesystem::path& Database, TLockHolder Holder);
+    ~TLockingProcess();
+
+    TLockingProcess(const TLockingProcess&) = delete;
+    TLockingProcess& operator=(const TLockingProcess&) = delete;
+
+private:
+    /// Tells the process to let go and waits (up to ten seconds) for its end.
+    void Release() noexcept;
+
+    // Windows handles: the process, and the write end of its standard input.
+    void* Process = nullptr;
+    void* Input = nullptr;
+};
+#endif

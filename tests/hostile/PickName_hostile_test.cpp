@@ -29,6 +29,14 @@ TEST_P(HostileFileTest, PicksFromEveryCategory) {
         if (Case.Lock == TLockHolder::OtherBeforeOpen) {
             Lock.emplace(File);
         }
+#ifdef _WIN32
+        std::optional<TLockingProcess> OtherProcess;
+        if (Case.Lock == TLockHolder::OtherProcessTransaction ||
+            Case.Lock == TLockHolder::OtherProcessNoSharing ||
+            Case.Lock == TLockHolder::OtherProcessLockedBytes) {
+            OtherProcess.emplace(File, Case.Lock);
+        }
+#endif
         std::unique_ptr<TSqliteDatabase> Database;
         try {
             Database = std::make_unique<TSqliteDatabase>(File.string());
