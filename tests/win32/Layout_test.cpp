@@ -124,6 +124,12 @@ std::wstring FaceOf(HWND Control) {
     return Face;
 }
 
+int CALLBACK KeepHeaviest(const LOGFONTW* Face, const TEXTMETRICW*, DWORD, LPARAM Data) {
+    auto* Weight = reinterpret_cast<LONG*>(Data);
+    *Weight = std::max(*Weight, Face->lfWeight);
+    return 1;
+}
+
 // The heaviest weight of the faces of Family that the system has.
 LONG HeaviestWeightOf(const std::wstring& Family) {
     LOGFONTW Wanted{};
@@ -131,14 +137,7 @@ LONG HeaviestWeightOf(const std::wstring& Family) {
     lstrcpynW(Wanted.lfFaceName, Family.c_str(), LF_FACESIZE);
     LONG Heaviest = 0;
     const HDC Screen = GetDC(nullptr);
-    EnumFontFamiliesExW(
-        Screen, &Wanted,
-        [](const LOGFONTW* Face, const TEXTMETRICW*, DWORD, LPARAM Data) -> int {
-            auto* Weight = reinterpret_cast<LONG*>(Data);
-            *Weight = std::max(*Weight, Face->lfWeight);
-            return 1;
-        },
-        reinterpret_cast<LPARAM>(&Heaviest), 0);
+    EnumFontFamiliesExW(Screen, &Wanted, &KeepHeaviest, reinterpret_cast<LPARAM>(&Heaviest), 0);
     ReleaseDC(nullptr, Screen);
     return Heaviest;
 }

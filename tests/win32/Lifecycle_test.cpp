@@ -20,9 +20,9 @@ void PrintTo(const TWayToClose& Way, std::ostream* Out) {
 
 // Alt+F4 as the keyboard sends it to the control with the focus.
 void PressAltF4(HWND Focus) {
-    const LPARAM AltDown = 1 | (MapVirtualKeyW(VK_F4, MAPVK_VK_TO_VSC) << 16) | (1 << 29);
-    PostMessageW(Focus, WM_SYSKEYDOWN, VK_F4, AltDown);
-    PostMessageW(Focus, WM_SYSKEYUP, VK_F4, AltDown | (3u << 30));
+    const UINT AltDown = 1u | (MapVirtualKeyW(VK_F4, MAPVK_VK_TO_VSC) << 16) | (1u << 29);
+    PostMessageW(Focus, WM_SYSKEYDOWN, VK_F4, static_cast<LPARAM>(AltDown));
+    PostMessageW(Focus, WM_SYSKEYUP, VK_F4, static_cast<LPARAM>(AltDown | (3u << 30)));
 }
 
 const TWayToClose WaysToClose[] = {

@@ -24,19 +24,18 @@ std::wstring ClassOf(HWND Window) {
     return Class;
 }
 
+BOOL CALLBACK KeepOpenBox(HWND Window, LPARAM Data) {
+    if (ClassOf(Window) != L"#32770" || !IsWindowVisible(Window)) {
+        return TRUE;
+    }
+    *reinterpret_cast<HWND*>(Data) = Window;
+    return FALSE;
+}
+
 // The message box open on this thread, or none.
 HWND OpenBox() {
     HWND Box = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND Window, LPARAM Data) -> BOOL {
-            if (ClassOf(Window) == L"#32770" && IsWindowVisible(Window)) {
-                *reinterpret_cast<HWND*>(Data) = Window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&Box));
+    EnumThreadWindows(GetCurrentThreadId(), &KeepOpenBox, reinterpret_cast<LPARAM>(&Box));
     return Box;
 }
 

@@ -53,22 +53,28 @@ std::vector<std::string> WindowTest::Texts() const {
     return Result;
 }
 
+namespace {
+
+// What FindControl looks for, and what it found.
+struct TControlSearch {
+    int Id;
+    HWND Found;
+};
+
+BOOL CALLBACK CheckControl(HWND Child, LPARAM Data) {
+    auto* Search = reinterpret_cast<TControlSearch*>(Data);
+    if (GetDlgCtrlID(Child) != Search->Id) {
+        return TRUE;
+    }
+    Search->Found = Child;
+    return FALSE;
+}
+
+} // namespace
+
 HWND FindControl(HWND Form, int Id) {
-    struct TSearch {
-        int Id;
-        HWND Found;
-    } Search{Id, nullptr};
-    EnumChildWindows(
-        Form,
-        [](HWND Child, LPARAM Data) -> BOOL {
-            auto* Wanted = reinterpret_cast<TSearch*>(Data);
-            if (GetDlgCtrlID(Child) == Wanted->Id) {
-                Wanted->Found = Child;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&Search));
+    TControlSearch Search{Id, nullptr};
+    EnumChildWindows(Form, &CheckControl, reinterpret_cast<LPARAM>(&Search));
     return Search.Found;
 }
 
