@@ -25,13 +25,18 @@ LRESULT CALLBACK WindowProcedure(HWND Window, UINT Message, WPARAM WParam, LPARA
 int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int) {
     ReportMilestone("main");
     ReportMilestone("application");
-    WNDCLASSEXW Class{};
-    Class.cbSize = sizeof(Class);
-    Class.lpfnWndProc = WindowProcedure;
-    Class.hInstance = Instance;
-    Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    Class.lpszClassName = L"TBareWindow";
+    const WNDCLASSEXW Class{sizeof(WNDCLASSEXW),
+                            0,
+                            WindowProcedure,
+                            0,
+                            0,
+                            Instance,
+                            nullptr,
+                            LoadCursorW(nullptr, IDC_ARROW),
+                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                            nullptr,
+                            L"TBareWindow",
+                            nullptr};
     RegisterClassExW(&Class);
     constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
     RECT Frame{0, 0, 581, 151};
