@@ -331,6 +331,13 @@ std::vector<THostileCase> HostileCases() {
                          "zeroblob(999000000) AS name;"),
          .Picks = "E-E-------",
          .Error = "string or blob too big"},
+        // SQLite as Debian builds it (and the Windows DLL with Debian's options): LIKE never
+        // matches a blob, so a category word stored as a blob is in no category.
+        {.Name = "BlobCategoryWord",
+         .Make = FromSql("CREATE TABLE horse_name(id INTEGER PRIMARY KEY, horse_color, name);"
+                         "INSERT INTO horse_name VALUES (1, X'426C61636B', 'Ink');"),
+         .Picks = "N---------",
+         .Names = {"Ink"}},
         {.Name = "NullName", .Make = OneName("NULL"), .Picks = AnyAndBlack, .Names = {""}},
         {.Name = "IntegerName", .Make = OneName("42"), .Picks = AnyAndBlack, .Names = {"42"}},
         {.Name = "RealName", .Make = OneName("2.5"), .Picks = AnyAndBlack, .Names = {"2.5"}},
