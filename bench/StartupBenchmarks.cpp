@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <span>
 #include <spawn.h>
@@ -24,6 +25,7 @@ namespace {
 constexpr double StartupLimit = 1.15;
 
 constexpr const char* LaunchBenchmark = "Startup/Launch";
+constexpr const char* WindowsLaunchBenchmark = "Startup/WindowsUnderWine";
 
 // The milestones that both start-up programs report, in order, and the phases between them.
 constexpr std::array<const char*, 4> Milestones = {"main", "application", "window", "painted"};
@@ -64,9 +66,17 @@ struct TLaunch {
     double PeakKibibytes = 0.0;
 };
 
-// Launches Program in Folder, waits for it to end, and reads the milestones it reports, which
-// must include Expected.
-TLaunch Launch(const std::filesystem::path& Program, const std::filesystem::path& Folder,
+// The moment now, in nanoseconds of the benchmark's monotonic clock.
+long long Now() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Launches Command (a program and its arguments) in Folder, waits for it to end, and reads the
+// milestones it reports, which must include Expected. A milestone reported with its moment was
+// reached then; one reported by name alone was reached when its line arrived.
+TLaunch Launch(const std::vector<std::string>& Command, const std::filesystem::path& Folder,
                std::span<const char* const> Expected) {
     std::array<int, 2> Ends{};
     if (pipe2(Ends.data(), O_CLOEXEC) != 0) {
@@ -79,26 +89,45 @@ TLaunch Launch(const std::filesystem::path& Program, const std::filesystem::path
     posix_spawn_file_actions_init(&Actions);
     posix_spawn_file_actions_adddup2(&Actions, Writing.Get(), STDOUT_FILENO);
     posix_spawn_file_actions_addchdir_np(&Actions, Folder.c_str());
-    std::string File = Program.string();
-    std::array<char*, 2> Arguments = {File.data(), nullptr};
+    std::vector<std::string> Words = Command;
+    std::vector<char*> Arguments;
+    for (std::string& Word : Words) {
+        Arguments.push_back(Word.data());
+    }
+    Arguments.push_back(nullptr);
+    const std::string Name = std::filesystem::path(Command.back()).filename().string();
     pid_t Child = 0;
-    const long long Start = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                std::chrono::steady_clock::now().time_since_epoch())
-                                .count();
+    const long long Start = Now();
     const int Error =
-        posix_spawn(&Child, File.c_str(), &Actions, nullptr, Arguments.data(), environ);
+        posix_spawnp(&Child, Words.front().c_str(), &Actions, nullptr, Arguments.data(), environ);
     posix_spawn_file_actions_destroy(&Actions);
     if (Error != 0) {
-        FailWithErrno("Cannot start " + File, Error);
+        FailWithErrno("Cannot start " + Command.front(), Error);
     }
     Writing.Close();
 
-    std::string Output;
+    TLaunch Result;
+    std::string Pending;
     std::array<char, 512> Buffer{};
     for (;;) {
         const ssize_t Count = read(Reading.Get(), Buffer.data(), Buffer.size());
         if (Count > 0) {
-            Output.append(Buffer.data(), static_cast<std::size_t>(Count));
+            const long long Arrived = Now();
+            Pending.append(Buffer.data(), static_cast<std::size_t>(Count));
+            for (std::size_t End = Pending.find('\n'); End != std::string::npos;
+                 End = Pending.find('\n')) {
+                std::istringstream Line(Pending.substr(0, End));
+                Pending.erase(0, End + 1);
+                std::string Milestone;
+                long long At = 0;
+                if (!(Line >> Milestone)) {
+                    continue;
+                }
+                if (!(Line >> At)) {
+                    At = Arrived;
+                }
+                Result.Reached[Milestone] = static_cast<double>(At - Start) * 1e-9;
+            }
         } else if (Count == 0 || errno != EINTR) {
             break;
         }
@@ -111,21 +140,14 @@ TLaunch Launch(const std::filesystem::path& Program, const std::filesystem::path
         }
     }
     if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0) {
-        throw std::runtime_error(Program.filename().string() + " did not end normally");
+        throw std::runtime_error(Name + " did not end normally");
     }
 
-    TLaunch Result;
     // ru_maxrss is in kibibytes on Linux.
     Result.PeakKibibytes = static_cast<double>(Usage.ru_maxrss);
-    std::istringstream Lines(Output);
-    std::string Name;
-    long long At = 0;
-    while (Lines >> Name >> At) {
-        Result.Reached[Name] = static_cast<double>(At - Start) * 1e-9;
-    }
     for (const char* Milestone : Expected) {
         if (!Result.Reached.contains(Milestone)) {
-            throw std::runtime_error(Program.filename().string() + " did not report " + Milestone);
+            throw std::runtime_error(Name + " did not report " + Milestone);
         }
     }
     return Result;
@@ -153,26 +175,27 @@ void Count(benchmark::State& State, const std::string& Prefix,
     }
 }
 
-void LaunchBesideBare(benchmark::State& State, const TStartupPrograms& Programs) {
+// Launches Ours and Bare once a step, taking turns at going first so that neither has the
+// advantage of files the other brought into the page cache, and calls AfterEach after each
+// step; then counts both sides. A failed launch fails the benchmark.
+void LaunchBesideBare(benchmark::State& State, const std::vector<std::string>& OursCommand,
+                      const std::vector<std::string>& BareCommand,
+                      const std::filesystem::path& Folder, const std::function<void()>& AfterEach) {
     std::vector<TLaunch> Ours;
     std::vector<TLaunch> Bare;
-    std::vector<double> Opens;
     bool OursFirst = false;
     try {
         for (auto _ : State) {
-            // Taking turns at going first gives neither the advantage of files the other
-            // brought into the page cache.
             OursFirst = !OursFirst;
             if (OursFirst) {
-                Ours.push_back(Launch(Programs.Program, Programs.Folder, Milestones));
+                Ours.push_back(Launch(OursCommand, Folder, Milestones));
             }
-            Bare.push_back(Launch(Programs.Bare, Programs.Folder, Milestones));
+            Bare.push_back(Launch(BareCommand, Folder, Milestones));
             if (!OursFirst) {
-                Ours.push_back(Launch(Programs.Program, Programs.Folder, Milestones));
+                Ours.push_back(Launch(OursCommand, Folder, Milestones));
             }
             State.SetIterationTime(Ours.back().Reached.at("painted"));
-            const TLaunch Opened = Launch(Programs.Opener, Programs.Folder, OpenerMilestones);
-            Opens.push_back(Opened.Reached.at("opened") - Opened.Reached.at("main"));
+            AfterEach();
         }
     } catch (const std::exception& Error) {
         State.SkipWithError(Error.what());
@@ -180,39 +203,81 @@ void LaunchBesideBare(benchmark::State& State, const TStartupPrograms& Programs)
     }
     Count(State, "", Ours);
     Count(State, "Bare", Bare);
-    State.counters["Open"] = Median(Opens);
 }
 
-} // namespace
-
-void RegisterStartupBenchmarks(const TStartupPrograms& Programs, int Rounds) {
-    benchmark::RegisterBenchmark(LaunchBenchmark, LaunchBesideBare, Programs)
-        ->UseManualTime()
-        ->Iterations(Rounds);
+void LaunchProgramBesideBare(benchmark::State& State, const TStartupPrograms& Programs) {
+    std::vector<double> Opens;
+    LaunchBesideBare(State, {Programs.Program.string()}, {Programs.Bare.string()}, Programs.Folder,
+                     [&] {
+                         const TLaunch Opened =
+                             Launch({Programs.Opener.string()}, Programs.Folder, OpenerMilestones);
+                         Opens.push_back(Opened.Reached.at("opened") - Opened.Reached.at("main"));
+                     });
+    if (!Opens.empty()) {
+        State.counters["Open"] = Median(Opens);
+    }
 }
 
-std::vector<TSummaryRow> StartupSummary(const TSummaryReporter& Results) {
-    const auto* Launched = Results.Find(LaunchBenchmark);
-    if (Launched == nullptr) {
-        return {};
+void LaunchWindowsProgramBesideBare(benchmark::State& State,
+                                    const TWindowsStartupPrograms& Programs) {
+    const auto UnderWine = [&](const std::filesystem::path& Program) {
+        std::vector<std::string> Command = Programs.Wine;
+        Command.push_back(Program.string());
+        return Command;
+    };
+    LaunchBesideBare(State, UnderWine(Programs.Program), UnderWine(Programs.Bare), Programs.Folder,
+                     [] {});
+}
+
+// The summary rows of one launch benchmark, named by Title: time and peak memory against the
+// bare window's, and where the time goes.
+std::vector<TSummaryRow> LaunchRows(const std::string& Title,
+                                    const benchmark::BenchmarkReporter::Run& Launched) {
+    if (Launched.error_occurred) {
+        return {ErrorRow(Title + ", launch to first paint", Launched)};
     }
-    if (Launched->error_occurred) {
-        return {ErrorRow("Start-up, launch to first paint", *Launched)};
-    }
-    const auto& Counters = Launched->counters;
+    const auto& Counters = Launched.counters;
     std::vector<TSummaryRow> Rows = {
-        CompareRow("Start-up, launch to first paint vs bare window", Counters.at("Time"),
+        CompareRow(Title + ", launch to first paint vs bare window", Counters.at("Time"),
                    Counters.at("BareTime"), FormatSeconds, StartupLimit),
-        CompareRow("Start-up peak memory (ru_maxrss) vs bare window", Counters.at("Memory"),
+        CompareRow(Title + " peak memory (ru_maxrss) vs bare window", Counters.at("Memory"),
                    Counters.at("BareMemory"), FormatKibibytes, StartupLimit)};
     for (std::size_t Phase = 0; Phase < Phases.size(); ++Phase) {
         const std::string Key = "Phase" + std::to_string(Phase);
         Rows.push_back(CompareRow(Phases[Phase], Counters.at(Key), Counters.at("Bare" + Key),
                                   FormatSeconds, 0.0));
         // The window opens the name database as the last step of its building.
-        if (Milestones[Phase] == std::string_view("window")) {
+        if (Milestones[Phase] == std::string_view("window") && Counters.contains("Open")) {
             Rows.push_back(PlainRow("    of which opening the name database (own process)",
                                     FormatSeconds(Counters.at("Open"))));
+        }
+    }
+    return Rows;
+}
+
+} // namespace
+
+void RegisterStartupBenchmarks(const TStartupPrograms& Programs, int Rounds) {
+    benchmark::RegisterBenchmark(LaunchBenchmark, LaunchProgramBesideBare, Programs)
+        ->UseManualTime()
+        ->Iterations(Rounds);
+}
+
+void RegisterWindowsStartupBenchmarks(const TWindowsStartupPrograms& Programs, int Rounds) {
+    benchmark::RegisterBenchmark(WindowsLaunchBenchmark, LaunchWindowsProgramBesideBare, Programs)
+        ->UseManualTime()
+        ->Iterations(Rounds);
+}
+
+std::vector<TSummaryRow> StartupSummary(const TSummaryReporter& Results) {
+    std::vector<TSummaryRow> Rows;
+    const auto* Launched = Results.Find(LaunchBenchmark);
+    if (Launched != nullptr) {
+        Rows = LaunchRows("Start-up", *Launched);
+    }
+    if (const auto* OnWindows = Results.Find(WindowsLaunchBenchmark)) {
+        for (TSummaryRow& Row : LaunchRows("Windows start-up under Wine", *OnWindows)) {
+            Rows.push_back(std::move(Row));
         }
     }
     return Rows;

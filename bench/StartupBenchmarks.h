@@ -3,6 +3,7 @@
 #include "SummaryReporter.h"
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 /// The programs whose start-up is measured, and the folder they start in.
@@ -17,10 +18,27 @@ struct TStartupPrograms {
     std::filesystem::path Folder;
 };
 
+/// The Windows programs whose start-up is measured under Wine, from a Windows build tree.
+struct TWindowsStartupPrograms {
+    /// The command that runs a Windows program under Wine, the program's path following it.
+    std::vector<std::string> Wine;
+    /// The Windows program's start-up, quitting after the first paint of its main window.
+    std::filesystem::path Program;
+    /// An empty Windows window of the same size and border, quitting after its first paint.
+    std::filesystem::path Bare;
+    /// The current folder of both; it holds the name database the program opens.
+    std::filesystem::path Folder;
+};
+
 /// Registers the start-up benchmark: Rounds launches each of the program and the bare window,
 /// taking turns, for the time from launch to the first paint and the peak memory, and as many of
 /// the opener for the time of opening the name database.
 void RegisterStartupBenchmarks(const TStartupPrograms& Programs, int Rounds);
+
+/// Registers the Windows start-up benchmark: Rounds launches each of the Windows program and
+/// the bare Windows window under Wine, taking turns, for the time from launch to the first paint
+/// and the peak memory.
+void RegisterWindowsStartupBenchmarks(const TWindowsStartupPrograms& Programs, int Rounds);
 
 /// The summary rows of those benchmarks: time and peak memory against the bare window's, and
 /// where the time goes.

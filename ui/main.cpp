@@ -1,6 +1,7 @@
 #include "ui/main.h"
 
 #include "db/SqliteDatabase.h"
+#include "form/Layout.h"
 #include "names/Names.h"
 #include "ui_main.h"
 
@@ -44,18 +45,15 @@ QString FromUtf8(std::string_view Text) {
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
-// The text height of the window's default font at 96 dots per inch, in pixels: the window
-// description gives positions and sizes for a font of this height.
-constexpr int DesignTextHeight = 13;
-
 // The window's families: where one is not installed, the closest sans-serif stands in, except
 // for the name's (see NameFont).
 constexpr const char* DefaultFamily = "MS Sans Serif";
 constexpr const char* NameFamily = "Arial Black";
 
+// The window description gives positions and sizes for a default font DesignTextHeight high.
 QRect Scaled(const QRect& Rect, double Factor) {
-    return {qRound(Rect.x() * Factor), qRound(Rect.y() * Factor), qRound(Rect.width() * Factor),
-            qRound(Rect.height() * Factor)};
+    return {::Scaled(Rect.x(), Factor), ::Scaled(Rect.y(), Factor), ::Scaled(Rect.width(), Factor),
+            ::Scaled(Rect.height(), Factor)};
 }
 
 // Family at a height of PixelSize pixels, or a sans-serif of that height in its place.
@@ -225,6 +223,7 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
+    , TFormHandlers(NameDatabase)
     , Controls(std::make_unique<Ui::TFormMain>())
     , CategoryListStyle(std::make_unique<TPlainListStyle>())
     , OpenWebAddress(std::move(WebOpener)) {
@@ -251,7 +250,8 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
     Controls->ButtonClose->installEventFilter(this);
     ScaleToDefaultFont();
 
-    connect(Controls->ButtonGenerate, &QPushButton::clicked, this, &TFormMain::ButtonGenerateClick);
+    connect(Controls->ButtonGenerate, &QPushButton::clicked, this,
+            [this] { ButtonGenerateClick(); });
     connect(Controls->ButtonClose, &QPushButton::clicked, this, &TFormMain::ButtonCloseClick);
     connect(Controls->ActionCopyName, &QAction::triggered, this, &TFormMain::ActionCopyNameExecute);
 
@@ -310,7 +310,7 @@ void TFormMain::SetUpLabels() {
 }
 
 void TFormMain::ScaleToDefaultFont() {
-    const double Factor = QFontMetrics(font()).height() / static_cast<double>(DesignTextHeight);
+    const double Factor = LayoutScale(QFontMetrics(font()).height());
     for (QWidget* Control :
          {static_cast<QWidget*>(Controls->GroupBox1), static_cast<QWidget*>(Controls->DogLabel),
           static_cast<QWidget*>(Controls->GroupBox2), static_cast<QWidget*>(Controls->DogCategory),
@@ -342,19 +342,6 @@ void TFormMain::PlaceName() {
     SetColour(*Controls->DogLabel, QPalette::Window, Inside.Colour);
 }
 
-void TFormMain::FormCreate() {
-    NameDatabase = OpenNameDatabase(*this);
-}
-
-void TFormMain::FormDestroy() {
-    // Finalizes the connection's statement, then closes it; neither step throws.
-    NameDatabase.reset();
-}
-
-void TFormMain::ButtonGenerateClick() {
-    GenerateName(NameDatabase.get(), *this);
-}
-
 void TFormMain::ButtonCloseClick() {
     close();
 }
@@ -363,10 +350,6 @@ void TFormMain::ActionCopyNameExecute() {
     const QLabel& Name = *Controls->DogLabel;
     QGuiApplication::clipboard()->setText(Name.hasSelectedText() ? Name.selectedText()
                                                                  : Name.text());
-}
-
-void TFormMain::LabelLinkClick() {
-    OpenWebPage(*this);
 }
 
 int TFormMain::SelectedCategory() const {

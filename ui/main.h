@@ -32,7 +32,7 @@ void ShowMessage(const QString& Text);
 ///
 /// Constructing the window opens the name database "tavrilo.db3" in the current directory into
 /// NameDatabase (showing a message first when that fails); destroying it frees the connection.
-class TFormMain : public QWidget, private TFormView {
+class TFormMain : public QWidget, private TFormHandlers {
     Q_OBJECT
 
 public:
@@ -46,7 +46,6 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private slots:
-    void ButtonGenerateClick();
     void ButtonCloseClick();
 
 private:
@@ -54,9 +53,6 @@ private:
     void SetUpLabels();
     void ScaleToDefaultFont();
     void PlaceName();
-    void FormCreate();
-    void FormDestroy();
-    void LabelLinkClick();
     // Copy, from the name's context menu or Ctrl+C: the selected part of the name, or the
     // whole name when none is selected, to the clipboard.
     void ActionCopyNameExecute();

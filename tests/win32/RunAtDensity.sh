@@ -1,0 +1,19 @@
+#!/bin/sh
+# Runs a Windows test program under Wine as on a screen of another pixel density, in a fresh Wine
+# prefix of its own, with its windows unmanaged (a virtual X server has no window manager):
+#
+#   RunAtDensity.sh <prefix> <dots per inch> <wineserver> <program> <emulator and its words...>
+set -eu
+prefix=$1 dpi=$2 server=$3 program=$4
+shift 4
+rm -rf "$prefix"
+export WINEPREFIX="$prefix"
+"$@" wineboot -i >/dev/null 2>&1
+"$@" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+"$@" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+# Wine's programs read the density when they start: every one of them starts again after this.
+"$server" -w
+status=0
+"$@" "$program" </dev/null || status=$?
+"$server" -k 2>/dev/null || true
+exit $status

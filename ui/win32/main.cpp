@@ -1,0 +1,559 @@
+#include "ui/win32/main.h"
+
+#include "db/SqliteDatabase.h"
+#include "form/Layout.h"
+#include "names/Names.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <system_error>
+// commctrl.h and shellapi.h need the declarations of windows.h before them.
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>
+#include <shellapi.h>
+#include <windowsx.h>
+// clang-format on
+
+std::unique_ptr<TFormMain> FormMain;
+std::unique_ptr<TSqliteDatabase> NameDatabase;
+
+namespace {
+
+constexpr wchar_t WindowClassName[] = L"TFormMain";
+// The program's icon in its resources: the first icon, which the shell shows for the file.
+constexpr int ProgramIconId = 1;
+
+// A position and size of the layout, in pixels at 96 dots per inch for a default font
+// DesignTextHeight high, relative to the parent's client area.
+struct TDesign {
+    int X;
+    int Y;
+    int Width;
+    int Height;
+};
+
+constexpr TDesign FormMainClient{0, 0, 581, 151};
+constexpr TDesign GroupBox1Design{280, 16, 289, 65};
+constexpr TDesign DogLabelDesign{16, 21, 7, 28};
+constexpr TDesign GroupBox2Design{16, 16, 241, 65};
+constexpr TDesign DogCategoryDesign{16, 28, 161, 21};
+constexpr TDesign ButtonGenerateDesign{16, 96, 145, 33};
+constexpr TDesign ButtonCloseDesign{440, 96, 129, 33};
+constexpr TDesign LabelLinkDesign{224, 104, 166, 16};
+// The opened category list: the height of an entry and how many it shows before it scrolls.
+constexpr int CategoryItemHeight = 13;
+constexpr int CategoryVisibleItems = 8;
+
+// The window's families: where one is not installed, the font mapper gives the closest
+// sans-serif of the asked weight.
+constexpr const wchar_t* DefaultFamily = L"MS Sans Serif";
+constexpr const wchar_t* NameFamily = L"Arial Black";
+
+constexpr COLORREF NameColour = RGB(255, 0, 0);
+constexpr COLORREF LinkColour = RGB(0, 0, 255);
+
+[[noreturn]] void ThrowLastError(const char* What) {
+    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), What);
+}
+
+// The screen's device context with a font selected, for measuring text in it.
+class TTextMeasure {
+public:
+    explicit TTextMeasure(HFONT Font)
+        : Context(GetDC(nullptr))
+        , Previous(SelectObject(Context, Font)) {}
+    ~TTextMeasure() {
+        SelectObject(Context, Previous);
+        ReleaseDC(nullptr, Context);
+    }
+
+    TTextMeasure(const TTextMeasure&) = delete;
+    TTextMeasure& operator=(const TTextMeasure&) = delete;
+
+    // The font's text height, in pixels.
+    int TextHeight() const {
+        TEXTMETRICW Metrics{};
+        GetTextMetricsW(Context, &Metrics);
+        return Metrics.tmHeight;
+    }
+
+    // Text's size on one line: its width, and the font's text height.
+    SIZE Extent(const std::wstring& Text) const {
+        SIZE Size{};
+        GetTextExtentPoint32W(Context, Text.c_str(), static_cast<int>(Text.size()), &Size);
+        return {Size.cx, TextHeight()};
+    }
+
+private:
+    HDC Context;
+    HGDIOBJ Previous;
+};
+
+// The screen's pixel density, in dots per inch.
+int ScreenDpi() {
+    const HDC Screen = GetDC(nullptr);
+    const int Dpi = GetDeviceCaps(Screen, LOGPIXELSY);
+    ReleaseDC(nullptr, Screen);
+    return Dpi;
+}
+
+// Family with characters PixelHeight pixels high at 96 dots per inch, scaled to Dpi. Throws
+// std::system_error when Windows makes no font.
+TFont MakeFont(const wchar_t* Family, int PixelHeight, int Dpi, LONG Weight, bool Underline) {
+    LOGFONTW Description{};
+    Description.lfHeight = -MulDiv(PixelHeight, Dpi, 96);
+    Description.lfWeight = Weight;
+    Description.lfUnderline = Underline ? TRUE : FALSE;
+    Description.lfCharSet = DEFAULT_CHARSET;
+    Description.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    lstrcpynW(Description.lfFaceName, Family, LF_FACESIZE);
+    TFont Font(CreateFontIndirectW(&Description));
+    if (!Font) {
+        ThrowLastError("CreateFontIndirectW");
+    }
+    return Font;
+}
+
+// Moves Window so that it stands in the middle of the work area of its screen.
+void CentreOnScreen(HWND Window) {
+    RECT Frame{};
+    GetWindowRect(Window, &Frame);
+    MONITORINFO Monitor{};
+    Monitor.cbSize = sizeof(Monitor);
+    GetMonitorInfoW(MonitorFromWindow(Window, MONITOR_DEFAULTTOPRIMARY), &Monitor);
+    const RECT& Work = Monitor.rcWork;
+    SetWindowPos(Window, nullptr, (Work.left + Work.right - (Frame.right - Frame.left)) / 2,
+                 (Work.top + Work.bottom - (Frame.bottom - Frame.top)) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The message box's own procedure, until its set-up is done: then it has its size and is
+// centred on the screen.
+LRESULT CALLBACK CentreAfterSetUp(HWND Box, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR Id,
+                                  DWORD_PTR) {
+    if (Message != WM_INITDIALOG) {
+        return DefSubclassProc(Box, Message, WParam, LParam);
+    }
+    const LRESULT Result = DefSubclassProc(Box, Message, WParam, LParam);
+    CentreOnScreen(Box);
+    RemoveWindowSubclass(Box, CentreAfterSetUp, Id);
+    return Result;
+}
+
+// Watches the windows the thread creates while a message box comes up, and takes the box (the
+// one dialog among them) through its set-up.
+LRESULT CALLBACK WatchBoxCreation(int Code, WPARAM WParam, LPARAM LParam) {
+    if (Code == HCBT_CREATEWND) {
+        const auto Created = reinterpret_cast<HWND>(WParam);
+        wchar_t ClassName[8] = {};
+        GetClassNameW(Created, ClassName, 8);
+        if (std::wstring_view(ClassName) == L"#32770") {
+            SetWindowSubclass(Created, CentreAfterSetUp, 0, 0);
+        }
+    }
+    return CallNextHookEx(nullptr, Code, WParam, LParam);
+}
+
+struct TUnhook {
+    void operator()(HHOOK Hook) const { UnhookWindowsHookEx(Hook); }
+};
+using THook = std::unique_ptr<std::remove_pointer_t<HHOOK>, TUnhook>;
+
+// A group box's procedure: it fills its inside with the button face, the window's own
+// background, and passes its labels' colour and menu requests on to the window as they came.
+LRESULT CALLBACK GroupBoxProcedure(HWND Box, UINT Message, WPARAM WParam, LPARAM LParam,
+                                   UINT_PTR Id, DWORD_PTR) {
+    switch (Message) {
+    case WM_ERASEBKGND: {
+        RECT Inside{};
+        GetClientRect(Box, &Inside);
+        FillRect(reinterpret_cast<HDC>(WParam), &Inside, GetSysColorBrush(COLOR_BTNFACE));
+        return TRUE;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CONTEXTMENU:
+        return SendMessageW(GetParent(Box), Message, WParam, LParam);
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(Box, GroupBoxProcedure, Id);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(Box, Message, WParam, LParam);
+}
+
+// The clipboard, open for Owner while the object lives.
+class TOpenClipboard {
+public:
+    explicit TOpenClipboard(HWND Owner)
+        : Open(OpenClipboard(Owner) != 0) {}
+    ~TOpenClipboard() {
+        if (Open) {
+            CloseClipboard();
+        }
+    }
+
+    TOpenClipboard(const TOpenClipboard&) = delete;
+    TOpenClipboard& operator=(const TOpenClipboard&) = delete;
+
+    bool IsOpen() const { return Open; }
+
+private:
+    bool Open;
+};
+
+struct TGlobalFree {
+    void operator()(HGLOBAL Memory) const { GlobalFree(Memory); }
+};
+
+} // namespace
+
+std::wstring Utf16(std::string_view Utf8) {
+    const int Size = static_cast<int>(std::min<std::size_t>(Utf8.size(), INT_MAX));
+    const int Length = MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), Size, nullptr, 0);
+    std::wstring Result(static_cast<std::size_t>(Length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), Size, Result.data(), Length);
+    return Result;
+}
+
+void OpenInBrowser(HWND Owner, std::string_view Address) {
+    ShellExecuteA(Owner, "open", std::string(Address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void ShowMessage(HWND Owner, std::string_view Text) {
+    // Windows places a message box itself, before it knows the box's final size; the hook
+    // centres the box once its set-up is done. Without the hook the box still comes up.
+    const THook Hook(SetWindowsHookExW(WH_CBT, WatchBoxCreation, nullptr, GetCurrentThreadId()));
+    MessageBoxW(Owner, Utf16(Text).c_str(), Utf16(ApplicationTitle).c_str(), MB_OK | MB_APPLMODAL);
+}
+
+TFormMain::TFormMain(TWebOpener WebOpener, TMessageShower MessageShower)
+    : TFormHandlers(NameDatabase)
+    , OpenWebAddress(std::move(WebOpener))
+    , ShowMessageText(std::move(MessageShower)) {
+    // The system's own controls, with its visual styles (the program's manifest asks for them).
+    INITCOMMONCONTROLSEX CommonControls{sizeof(CommonControls), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&CommonControls);
+    const HINSTANCE Instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW Class{};
+    Class.cbSize = sizeof(Class);
+    Class.lpfnWndProc = WindowProcedure;
+    Class.hInstance = Instance;
+    Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    Class.lpszClassName = WindowClassName;
+    // The class stays registered for the process; a later window uses it again.
+    if (RegisterClassExW(&Class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+        ThrowLastError("RegisterClassExW");
+    }
+
+    BigIcon.reset(static_cast<HICON>(LoadImageW(Instance, MAKEINTRESOURCEW(ProgramIconId),
+                                                IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                                GetSystemMetrics(SM_CYICON), 0)));
+    SmallIcon.reset(static_cast<HICON>(LoadImageW(Instance, MAKEINTRESOURCEW(ProgramIconId),
+                                                  IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                  GetSystemMetrics(SM_CYSMICON), 0)));
+    // Font heights follow the screen's density; positions and sizes the default font's height.
+    const int Dpi = ScreenDpi();
+    DefaultFont = MakeFont(DefaultFamily, 11, Dpi, FW_NORMAL, false);
+    NameFont = MakeFont(NameFamily, 20, Dpi, FW_BLACK, false);
+    LinkFont = MakeFont(DefaultFamily, 13, Dpi, FW_NORMAL, true);
+    Scale = LayoutScale(TTextMeasure(DefaultFont.get()).TextHeight());
+
+    NameMenu.reset(CreatePopupMenu());
+    AppendMenuW(NameMenu.get(), MF_STRING, CopyNameCommand, L"&Copy\tCtrl+C");
+    ACCEL Copy{FCONTROL | FVIRTKEY, 'C', CopyNameCommand};
+    Accelerators.reset(CreateAcceleratorTableW(&Copy, 1));
+
+    // A dialog border: fixed size, a close box, no minimise or maximise box.
+    constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+    constexpr DWORD ExtendedStyle = WS_EX_DLGMODALFRAME;
+    RECT Frame{0, 0, Scaled(FormMainClient.Width, Scale), Scaled(FormMainClient.Height, Scale)};
+    AdjustWindowRectEx(&Frame, Style, FALSE, ExtendedStyle);
+    const HWND Created = CreateWindowExW(
+        ExtendedStyle, WindowClassName, Utf16(WindowCaption()).c_str(), Style, 0, 0,
+        Frame.right - Frame.left, Frame.bottom - Frame.top, nullptr, nullptr, Instance, this);
+    if (Created == nullptr) {
+        ThrowLastError("CreateWindowExW");
+    }
+    Window.reset(Created);
+    SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(BigIcon.get()));
+    SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(SmallIcon.get()));
+    CreateControls();
+    CentreOnScreen(Handle());
+
+    FormCreate();
+}
+
+TFormMain::~TFormMain() {
+    FormDestroy();
+    // The window goes first, while the fonts, icons and menu it uses are still there.
+    Window.reset();
+}
+
+void TFormMain::Show() {
+    ShowWindow(Handle(), SW_SHOWNORMAL);
+    UpdateWindow(Handle());
+    SetForegroundWindow(Handle());
+    // The focus rectangle shows from the start, not only once a key has been pressed.
+    SendMessageW(Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
+bool TFormMain::TranslateKeys(MSG& Message) {
+    // Alt+F4 closes the window whichever control has the focus: a drop-down list may keep the
+    // keys it gets with Alt to itself.
+    if (Message.message == WM_SYSKEYDOWN && Message.wParam == VK_F4 &&
+        (HIWORD(Message.lParam) & KF_ALTDOWN) != 0) {
+        PostMessageW(Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    }
+    return TranslateAcceleratorW(Handle(), Accelerators.get(), &Message) != 0 ||
+           IsDialogMessageW(Handle(), &Message) != 0;
+}
+
+LRESULT CALLBACK TFormMain::WindowProcedure(HWND Handle, UINT Message, WPARAM WParam,
+                                            LPARAM LParam) {
+    if (Message == WM_NCCREATE) {
+        const auto* Creation = reinterpret_cast<const CREATESTRUCTW*>(LParam);
+        SetWindowLongPtrW(Handle, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(Creation->lpCreateParams));
+    }
+    // Until the window is made, and while it is destroyed, Windows' defaults serve.
+    auto* Form = reinterpret_cast<TFormMain*>(GetWindowLongPtrW(Handle, GWLP_USERDATA));
+    if (Form == nullptr || Form->Handle() != Handle) {
+        return DefWindowProcW(Handle, Message, WParam, LParam);
+    }
+    return Form->HandleMessage(Message, WParam, LParam);
+}
+
+LRESULT TFormMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
+    switch (Message) {
+    case WM_COMMAND:
+        HandleCommand(LOWORD(WParam), HIWORD(WParam));
+        return 0;
+    case WM_GETFONT:
+        // The window's default font, which its controls have too.
+        return reinterpret_cast<LRESULT>(DefaultFont.get());
+    case WM_CTLCOLORSTATIC:
+        return ColourStatic(reinterpret_cast<HWND>(LParam), reinterpret_cast<HDC>(WParam));
+    case WM_SETCURSOR:
+        if (reinterpret_cast<HWND>(WParam) == LabelLink) {
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        }
+        break;
+    case WM_CONTEXTMENU:
+        if (reinterpret_cast<HWND>(WParam) == DogLabel) {
+            ShowNameMenu(LParam);
+            return 0;
+        }
+        break;
+    case WM_ACTIVATE:
+        if (LOWORD(WParam) == WA_INACTIVE && IsChild(Handle(), GetFocus())) {
+            LastFocus = GetFocus();
+        }
+        break;
+    case WM_SETFOCUS:
+        // The window passes the focus on to its control that had it last, at first the list.
+        SetFocus(LastFocus != nullptr ? LastFocus : DogCategory);
+        return 0;
+    case WM_CLOSE:
+        // The close box, Alt+F4 and the Close button all come here.
+        ShowWindow(Handle(), SW_HIDE);
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(Handle(), Message, WParam, LParam);
+}
+
+void TFormMain::CreateControls() {
+    const auto Make = [this](HWND Parent, const wchar_t* Class, const std::wstring& Text,
+                             DWORD Style, DWORD ExtendedStyle, const TDesign& Design, int Id,
+                             HFONT Font) {
+        const HWND Control = CreateWindowExW(
+            ExtendedStyle, Class, Text.c_str(), WS_CHILD | WS_VISIBLE | Style,
+            Scaled(Design.X, Scale), Scaled(Design.Y, Scale), Scaled(Design.Width, Scale),
+            Scaled(Design.Height, Scale), Parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)),
+            GetModuleHandleW(nullptr), nullptr);
+        if (Control == nullptr) {
+            ThrowLastError("CreateWindowExW");
+        }
+        SendMessageW(Control, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+        return Control;
+    };
+    const HFONT Default = DefaultFont.get();
+    // Created in the tab order; the name and the link take no focus. A group box holding a
+    // control that takes the focus is a control parent, so that Tab goes into it.
+    GroupBox1 = Make(Handle(), WC_BUTTONW, L"Your Horse Name is:", BS_GROUPBOX, 0, GroupBox1Design,
+                     GroupBox1Id, Default);
+    DogLabel = Make(GroupBox1, WC_STATICW, L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0,
+                    DogLabelDesign, DogLabelId, NameFont.get());
+    GroupBox2 = Make(Handle(), WC_BUTTONW, L"My Horse is:", BS_GROUPBOX, WS_EX_CONTROLPARENT,
+                     GroupBox2Design, GroupBox2Id, Default);
+    // A drop-down list's height is that of the opened list; its closed height comes below.
+    TDesign Opened = DogCategoryDesign;
+    Opened.Height += CategoryVisibleItems * CategoryItemHeight + 2;
+    DogCategory = Make(GroupBox2, WC_COMBOBOXW, L"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0,
+                       Opened, DogCategoryId, Default);
+    ButtonGenerate = Make(Handle(), WC_BUTTONW, L"Generate Horse Name!", BS_PUSHBUTTON | WS_TABSTOP,
+                          0, ButtonGenerateDesign, ButtonGenerateId, Default);
+    ButtonClose = Make(Handle(), WC_BUTTONW, L"Close", BS_PUSHBUTTON | WS_TABSTOP, 0,
+                       ButtonCloseDesign, ButtonCloseId, Default);
+    LabelLink =
+        Make(Handle(), WC_STATICW, Utf16(WebAddress()), SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY,
+             0, LabelLinkDesign, LabelLinkId, LinkFont.get());
+    for (const HWND Box : {GroupBox1, GroupBox2}) {
+        SetWindowSubclass(Box, GroupBoxProcedure, 0, 0);
+    }
+
+    // The entries as high as their design, and the closed list as high as the layout gives:
+    // the field's height is set once, the list's measured, and the field set again by the
+    // difference (systems differ in what they count as the field).
+    SendMessageW(DogCategory, CB_SETITEMHEIGHT, 0, Scaled(CategoryItemHeight, Scale));
+    const LRESULT Field = SendMessageW(DogCategory, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    SendMessageW(DogCategory, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), Field);
+    RECT Closed{};
+    GetWindowRect(DogCategory, &Closed);
+    SendMessageW(DogCategory, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                 Field + Scaled(DogCategoryDesign.Height, Scale) - (Closed.bottom - Closed.top));
+    SendMessageW(DogCategory, CB_SETMINVISIBLE, CategoryVisibleItems, 0);
+    for (const TNameCategory& Category : NameCategories) {
+        SendMessageW(DogCategory, CB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(Utf16(Category.Label).c_str()));
+    }
+    SendMessageW(DogCategory, CB_SETCURSEL, 0, 0);
+
+    // The labels size themselves to their text, on one line.
+    const SIZE Link = TTextMeasure(LinkFont.get()).Extent(Utf16(WebAddress()));
+    SetWindowPos(LabelLink, nullptr, 0, 0, Link.cx, Link.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowName({});
+}
+
+void TFormMain::HandleCommand(int Id, int Notification) {
+    switch (Id) {
+    case ButtonGenerateId:
+        if (Notification == BN_CLICKED) {
+            ButtonGenerateClick();
+        }
+        break;
+    case ButtonCloseId:
+        if (Notification == BN_CLICKED) {
+            ButtonCloseClick();
+        }
+        break;
+    case LabelLinkId:
+        if (Notification == STN_CLICKED) {
+            LabelLinkClick();
+        }
+        break;
+    case CopyNameCommand:
+        CopyName();
+        break;
+    case IDOK: {
+        // Enter, as the dialog manager passes it on: it presses the focused button, and does
+        // nothing elsewhere, for neither button is the default.
+        const HWND Focus = GetFocus();
+        if (Focus == ButtonGenerate || Focus == ButtonClose) {
+            SendMessageW(Focus, BM_CLICK, 0, 0);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+LRESULT TFormMain::ColourStatic(HWND Control, HDC Context) {
+    if (Control != DogLabel && Control != LabelLink) {
+        return DefWindowProcW(Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(Context),
+                              reinterpret_cast<LPARAM>(Control));
+    }
+    // Both labels stand opaque on the button face, the colour of the window and of the inside
+    // of its group boxes.
+    SetTextColor(Context, Control == DogLabel ? NameColour : LinkColour);
+    SetBkColor(Context, GetSysColor(COLOR_BTNFACE));
+    SetBkMode(Context, OPAQUE);
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+void TFormMain::ShowNameMenu(LPARAM ScreenPoint) {
+    // The name never has the focus, so the menu only comes from the mouse, where it points.
+    EnableMenuItem(NameMenu.get(), CopyNameCommand,
+                   MF_BYCOMMAND | (GetWindowTextLengthW(DogLabel) > 0 ? MF_ENABLED : MF_GRAYED));
+    TrackPopupMenu(NameMenu.get(), TPM_RIGHTBUTTON, GET_X_LPARAM(ScreenPoint),
+                   GET_Y_LPARAM(ScreenPoint), 0, Handle(), nullptr);
+}
+
+void TFormMain::CopyName() {
+    const int Length = GetWindowTextLengthW(DogLabel);
+    if (Length == 0) {
+        return;
+    }
+    const TOpenClipboard Clipboard(Handle());
+    std::unique_ptr<void, TGlobalFree> Memory(
+        GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(Length + 1) * sizeof(wchar_t)));
+    if (!Clipboard.IsOpen() || !Memory) {
+        return;
+    }
+    auto* Text = static_cast<wchar_t*>(GlobalLock(Memory.get()));
+    if (Text == nullptr) {
+        return;
+    }
+    GetWindowTextW(DogLabel, Text, Length + 1);
+    GlobalUnlock(Memory.get());
+    EmptyClipboard();
+    // The clipboard owns the memory once it has taken it.
+    if (SetClipboardData(CF_UNICODETEXT, Memory.get()) != nullptr) {
+        Memory.release();
+    }
+}
+
+void TFormMain::ButtonCloseClick() {
+    SendMessageW(Handle(), WM_CLOSE, 0, 0);
+}
+
+int TFormMain::SelectedCategory() const {
+    return static_cast<int>(SendMessageW(DogCategory, CB_GETCURSEL, 0, 0));
+}
+
+void TFormMain::ShowName(std::string_view Name) {
+    // The name is data: shown as plain text, decoded from its UTF-8 bytes.
+    const std::wstring Text = Utf16(Name);
+    SetWindowTextW(DogLabel, Text.c_str());
+    // Sized to the text on one line (the layout's width while empty), at the layout's left and
+    // in the middle of the group box's frame, which starts half a caption below its top.
+    const SIZE Size = TTextMeasure(NameFont.get()).Extent(Text);
+    const int FrameTop = TTextMeasure(DefaultFont.get()).TextHeight() / 2;
+    RECT Box{};
+    GetClientRect(GroupBox1, &Box);
+    SetWindowPos(DogLabel, nullptr, Scaled(DogLabelDesign.X, Scale),
+                 (FrameTop + Box.bottom - Size.cy) / 2,
+                 Text.empty() ? Scaled(DogLabelDesign.Width, Scale) : Size.cx, Size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TFormMain::ShowMessageBox(std::string_view Text) {
+    ShowMessageText(Handle(), Text);
+}
+
+void TFormMain::OpenAddress(std::string_view Address) {
+    OpenWebAddress(Handle(), Address);
+}
+
+int RunMessageLoop() {
+    MSG Message{};
+    BOOL Got = FALSE;
+    while ((Got = GetMessageW(&Message, nullptr, 0, 0)) > 0) {
+        if (FormMain == nullptr || !FormMain->TranslateKeys(Message)) {
+            TranslateMessage(&Message);
+            DispatchMessageW(&Message);
+        }
+    }
+    // WM_QUIT carries the exit code; a failing GetMessageW ends the program as a failure.
+    return Got == 0 ? static_cast<int>(Message.wParam) : 1;
+}
