@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <utility>
+#include <vector>
 #ifndef _WIN32
 #include <sys/wait.h>
 #endif
@@ -33,6 +35,19 @@ protected:
     static std::string QueryOne(TSqliteDatabase& Database, const std::string& Sql) {
         const auto Results = Database.Query(Sql);
         return Results->Eof() ? "" : Results->ColumnText(0);
+    }
+
+    // Runs the real tavrilo-makedb with Arguments; returns its exit status and what it wrote on
+    // its error output, read as text: the tool ends its lines as the system does.
+    std::pair<int, std::string> RunTool(const std::vector<std::string>& Arguments) const {
+        std::string Command = std::filesystem::absolute(TAVRILO_MAKEDB).string();
+        for (const std::string& Argument : Arguments) {
+            Command += " " + Argument;
+        }
+        const std::string Errors = PathOf("errors.txt");
+        const int Status = ExitStatus(std::system((Command + " 2> " + Errors).c_str()));
+        std::ifstream ErrorStream(Errors);
+        return {Status, {std::istreambuf_iterator<char>(ErrorStream), {}}};
     }
 
     // The files of the test's folder, by name.
@@ -98,16 +113,9 @@ TEST_P(NameDatabaseToolTest, RejectsABadListAndKeepsTheOldDatabase) {
     std::ofstream(Coats, std::ios::binary) << GetParam().OtherCoats;
     std::ofstream(Good, std::ios::binary) << "Category: Black\nRaven\n";
     std::ofstream(Bad, std::ios::binary) << GetParam().Red;
-    const std::string Errors = PathOf("errors.txt");
-    const std::string Command = std::filesystem::absolute(TAVRILO_MAKEDB).string() + " " + Path +
-                                " " + Coats + " " + Good + " " + Bad + " 2> " + Errors;
-    EXPECT_EQ(ExitStatus(std::system(Command.c_str())), 1);
-    // Read as text: the tool ends its lines as the system does.
-    std::ifstream ErrorStream(Errors);
-    const std::string ErrorText{std::istreambuf_iterator<char>(ErrorStream),
-                                std::istreambuf_iterator<char>()};
-    EXPECT_EQ(ErrorText, "tavrilo-makedb: " + (GetParam().InOtherCoats ? Coats : Bad) +
-                             GetParam().Error + "\n");
+    EXPECT_EQ(RunTool({Path, Coats, Good, Bad}),
+              std::pair(1, "tavrilo-makedb: " + (GetParam().InOtherCoats ? Coats : Bad) +
+                               GetParam().Error + "\n"));
     EXPECT_EQ(ReadAll(Path), Before);
 }
 
@@ -129,17 +137,12 @@ TEST_F(NameDatabaseWriterTest, ToolNamesBothPlacesOfAVariant) {
     const std::string Coats = PathOf("other-coats.txt");
     const std::string Black = PathOf("black.txt");
     const std::string Red = PathOf("red.txt");
-    std::ofstream(Coats) << "Roan\n";
-    std::ofstream(Black) << "Category: Black\n# Dark coats.\nRaven\nSooty\n";
-    std::ofstream(Red) << "Category: Red\nCopper\nSoot\n";
-    const std::string Errors = PathOf("errors.txt");
-    const std::string Command = std::string(TAVRILO_MAKEDB) + " " + Path + " " + Coats + " " +
-                                Black + " " + Red + " 2> " + Errors;
-    const int Status = std::system(Command.c_str());
-    ASSERT_TRUE(WIFEXITED(Status));
-    EXPECT_EQ(WEXITSTATUS(Status), 1);
-    EXPECT_EQ(ReadAll(Errors), "tavrilo-makedb: " + Red + ":3: name \"Soot\" is a variant of " +
-                                   "\"Sooty\" (" + Black + ":4); keep one of the two\n");
+    std::ofstream(Coats, std::ios::binary) << "Roan\n";
+    std::ofstream(Black, std::ios::binary) << "Category: Black\n# Dark coats.\nRaven\nSooty\n";
+    std::ofstream(Red, std::ios::binary) << "Category: Red\nCopper\nSoot\n";
+    EXPECT_EQ(RunTool({Path, Coats, Black, Red}),
+              std::pair(1, "tavrilo-makedb: " + Red + ":3: name \"Soot\" is a variant of " +
+                               "\"Sooty\" (" + Black + ":4); keep one of the two\n"));
     EXPECT_FALSE(std::filesystem::exists(Path));
 }
 

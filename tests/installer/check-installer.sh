@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Installs the Windows installer silently into a fresh Wine prefix and checks what it put there:
+# the three files in one folder under Program Files, the Start-menu shortcut (its target and
+# working folder), the entry in the list of installed programs, and that the installed program,
+# started in its folder, gives a name in every category. Then uninstalls it silently and checks
+# that no file, folder, shortcut or registry key of it is left.
+#
+# usage: check-installer.sh WORK INSTALLER READ_SHORTCUT DRIVE_PROGRAM PROGRAM SQLITE_DLL
+#                           NAME_DATABASE VERSION PUBLISHER WINE...
+#   WORK           a folder for the prefix and the snapshots, emptied first
+#   WINE...        the command that runs a Windows program under Wine
+# The program's window needs a display.
+set -euo pipefail
+work=$1 installer=$2 read_shortcut=$3 drive_program=$4
+program=$5 sqlite_dll=$6 name_database=$7 version=$8 publisher=$9
+shift 9
+wine=("$@")
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+export WINEPREFIX=$work/prefix WINEDEBUG=-all
+# No Mono or Gecko prompts, and no menu entries of the installed shortcut on this machine.
+export WINEDLLOVERRIDES='mscoree,mshtml=,winemenubuilder.exe=d'
+"${wine[@]}" wineboot -i
+# Windows left to themselves: no window manager runs on a virtual X server.
+"${wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+wineserver -w
+
+drive_c=$WINEPREFIX/drive_c
+folder='C:\Program Files\Tavrilo'
+shortcut='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tavrilo.lnk'
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavrilo'
+
+# Every file and folder of the prefix, but the user's temporary folder, where the uninstaller
+# runs from a copy of itself that Windows removes at the next start; and the registry.
+snapshot() {
+    (cd "$drive_c" && find . -path ./users/*/Temp -prune -o -printf '%y %P\n' | sort) >"$work/$1.files"
+    "${wine[@]}" reg export 'HKLM\Software' "$work/$1-machine.reg" >/dev/null
+    "${wine[@]}" reg export 'HKCU\Software' "$work/$1-user.reg" >/dev/null
+}
+
+snapshot before
+"${wine[@]}" "$installer" /S || fail "the silent install exited with $?"
+wineserver -w
+snapshot installed
+
+echo "Files the installer added:"
+# diff exits with 1 when the lists differ, as they must.
+{ diff "$work/before.files" "$work/installed.files" || true; } | sed -n 's/^> //p' | tee "$work/added.files"
+expected_files=$(printf '%s\n' 'd Program Files/Tavrilo' 'f Program Files/Tavrilo/sqlite3.dll' \
+    'f Program Files/Tavrilo/tavrilo.db3' 'f Program Files/Tavrilo/tavrilo.exe' \
+    'f Program Files/Tavrilo/uninstall.exe' \
+    'f ProgramData/Microsoft/Windows/Start Menu/Programs/Tavrilo.lnk' | sort)
+[[ "$(sort "$work/added.files")" == "$expected_files" ]] || fail "the installer added other files"
+installed="$drive_c/Program Files/Tavrilo"
+for file in "$program" "$sqlite_dll" "$name_database"; do
+    cmp "$file" "$installed/$(basename "$file")" || fail "$(basename "$file") differs from the build's"
+done
+
+mapfile -t link < <("${wine[@]}" "$read_shortcut" "$shortcut" | tr -d '\r')
+echo "Shortcut: target ${link[0]}, working folder ${link[1]}, icon ${link[2]}"
+[[ "${link[0]}" == "$folder\\tavrilo.exe" ]] || fail "the shortcut's target"
+[[ "${link[1]}" == "$folder" ]] || fail "the shortcut's working folder"
+[[ "${link[2]}" == "$folder\\tavrilo.exe,0" ]] || fail "the shortcut's icon"
+
+value() {
+    "${wine[@]}" reg query "$key" /v "$1" | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+}
+echo "Uninstall entry:"
+"${wine[@]}" reg query "$key" | tr -d '\r'
+[[ "$(value DisplayName)" == Tavrilo ]] || fail "DisplayName"
+[[ "$(value DisplayVersion)" == "$version" ]] || fail "DisplayVersion"
+[[ "$(value Publisher)" == "$publisher" ]] || fail "Publisher"
+[[ "$(value DisplayIcon)" == "\"$folder\\tavrilo.exe\",0" ]] || fail "DisplayIcon"
+[[ "$(value UninstallString)" == "\"$folder\\uninstall.exe\"" ]] || fail "UninstallString"
+(($(value EstimatedSize) > 0)) || fail "EstimatedSize"
+
+# The installed program, started in its folder as the shortcut starts it.
+"${wine[@]}" "$drive_program" "${link[0]}" "${link[1]}" || fail "the installed program gave no name"
+wineserver -w
+
+"${wine[@]}" "$folder\\uninstall.exe" /S || fail "the silent uninstall exited with $?"
+wineserver -w
+snapshot removed
+diff "$work/before.files" "$work/removed.files" || fail "files left behind or removed"
+cmp "$work/before-machine.reg" "$work/removed-machine.reg" || fail "machine registry changed"
+cmp "$work/before-user.reg" "$work/removed-user.reg" || fail "user registry changed"
+wineserver -k || true
+echo "Installed, ran and removed without a trace."
