@@ -26,48 +26,53 @@ struct TProcess {
     }
 };
 
+// What FindMainWindow looks for, and what it found.
+struct TMainWindowSearch {
+    DWORD Process;
+    std::wstring_view Caption;
+    HWND Found;
+};
+
+BOOL CALLBACK MatchMainWindow(HWND Window, LPARAM Parameter) {
+    auto& Search = *reinterpret_cast<TMainWindowSearch*>(Parameter);
+    DWORD Owner = 0;
+    GetWindowThreadProcessId(Window, &Owner);
+    wchar_t Text[256] = {};
+    GetWindowTextW(Window, Text, 256);
+    if (Owner == Search.Process && IsWindowVisible(Window) &&
+        std::wstring_view(Text).starts_with(Search.Caption)) {
+        Search.Found = Window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 // The visible top-level window of process Id whose caption starts with Caption, or null.
 HWND FindMainWindow(DWORD Id, std::wstring_view Caption) {
-    struct TSearch {
-        DWORD Process;
-        std::wstring_view Caption;
-        HWND Found;
-    } Search{Id, Caption, nullptr};
-    EnumWindows(
-        [](HWND Window, LPARAM Parameter) -> BOOL {
-            auto& Wanted = *reinterpret_cast<TSearch*>(Parameter);
-            DWORD Owner = 0;
-            GetWindowThreadProcessId(Window, &Owner);
-            wchar_t Text[256] = {};
-            GetWindowTextW(Window, Text, 256);
-            if (Owner == Wanted.Process && IsWindowVisible(Window) &&
-                std::wstring_view(Text).starts_with(Wanted.Caption)) {
-                Wanted.Found = Window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&Search));
+    TMainWindowSearch Search{Id, Caption, nullptr};
+    EnumWindows(MatchMainWindow, reinterpret_cast<LPARAM>(&Search));
     return Search.Found;
+}
+
+// What FindControl looks for, and what it found.
+struct TControlSearch {
+    int Id;
+    HWND Found;
+};
+
+BOOL CALLBACK MatchControl(HWND Child, LPARAM Parameter) {
+    auto& Search = *reinterpret_cast<TControlSearch*>(Parameter);
+    if (GetDlgCtrlID(Child) == Search.Id) {
+        Search.Found = Child;
+        return FALSE;
+    }
+    return TRUE;
 }
 
 // The control of Window, at any depth, with the identifier Id, or null.
 HWND FindControl(HWND Window, int Id) {
-    struct TSearch {
-        int Id;
-        HWND Found;
-    } Search{Id, nullptr};
-    EnumChildWindows(
-        Window,
-        [](HWND Child, LPARAM Parameter) -> BOOL {
-            auto& Wanted = *reinterpret_cast<TSearch*>(Parameter);
-            if (GetDlgCtrlID(Child) == Wanted.Id) {
-                Wanted.Found = Child;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&Search));
+    TControlSearch Search{Id, nullptr};
+    EnumChildWindows(Window, MatchControl, reinterpret_cast<LPARAM>(&Search));
     return Search.Found;
 }
 
