@@ -112,11 +112,12 @@ TEST_F(ProgramTest, FileIconHasTheThreeSizes) {
     EXPECT_EQ(Widths, (std::vector<int>{16, 32, 48}));
 }
 
-TEST_F(ProgramTest, ManifestAsksForVisualStylesAndDeclaresDpiAwareness) {
+TEST_F(ProgramTest, ManifestAsksForVisualStylesDeclaresDpiAwarenessAndRunsAsInvoker) {
     const TModule Program = ProgramResources();
     ASSERT_NE(Program, nullptr);
     const std::string Manifest = ResourceBytes(Program.get(), RT_MANIFEST, 1);
     EXPECT_NE(Manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
               std::string::npos);
     EXPECT_NE(Manifest.find(">true</dpiAware>"), std::string::npos);
+    EXPECT_NE(Manifest.find("<requestedExecutionLevel level=\"asInvoker\""), std::string::npos);
 }
