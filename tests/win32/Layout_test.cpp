@@ -11,6 +11,11 @@
 #include <ostream>
 #include <string_view>
 
+// A row of the layout table, by its control's name, in test output.
+void PrintTo(const TDesignControl& Control, std::ostream* Out) {
+    *Out << Control.Name;
+}
+
 namespace {
 
 // A control's settings beside its place in the layout: its identifier, its caption and the
@@ -105,10 +110,6 @@ void Paint(TFormMain& Form) {
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump(Form);
     GdiFlush();
-}
-
-void PrintTo(const TDesignControl& Control, std::ostream* Out) {
-    *Out << Control.Name;
 }
 
 class LayoutRowTest : public WindowTest, public ::testing::WithParamInterface<TDesignControl> {};
