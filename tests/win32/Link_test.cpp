@@ -170,7 +170,7 @@ TEST_P(LinkShellLoadTest, ShellThatCannotBeHadShowsTheLinkMessage) {
     Click(Control(LabelLinkId));
     Pump(*Window);
 
-    EXPECT_EQ(Texts(), std::vector<std::string>{"Link Error"});
+    EXPECT_EQ(Texts(), std::vector<std::string>{std::string(LinkFailedMessage)});
     EXPECT_TRUE(IsWindowVisible(Window->Handle()));
 }
 
