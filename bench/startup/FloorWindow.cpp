@@ -35,10 +35,5 @@ int main(int argc, char* argv[]) {
         QFontMetrics(Font).horizontalAdvance(QStringLiteral("Tavrilo"));
     }
     const TSqliteDatabase Database(NameDatabaseFileName);
-    QWidget Window;
-    Window.setFixedSize(581, 151);
-    ReportMilestone("window", MonotonicNanoseconds());
-    TQuitAfterFirstPaint Quit(Window);
-    Window.show();
-    return QApplication::exec();
+    return ShowEmptyWindow();
 }
