@@ -51,6 +51,7 @@ private slots:
 private:
     void SetUpWindow();
     void SetUpLabels();
+    void SetUpAccessibility();
     void ScaleToDefaultFont();
     void PlaceName();
     // Copy, from the name's context menu or Ctrl+C: the selected part of the name, or the
