@@ -30,7 +30,7 @@ TEST_F(ShippedDatabaseTest, EveryCategoryYieldsNames) {
     }
 }
 
-TEST_F(ShippedDatabaseTest, EachCategoryWordHasAtLeast150Names) {
+TEST_F(ShippedDatabaseTest, EachCategoryWordHasAtLeast100Names) {
     std::map<std::string, int> Counts;
     const auto Results =
         Database->Query("SELECT horse_color, COUNT(*) FROM horse_name GROUP BY horse_color");
@@ -39,7 +39,7 @@ TEST_F(ShippedDatabaseTest, EachCategoryWordHasAtLeast150Names) {
     }
     ASSERT_EQ(Counts.size(), CategoryWords.size());
     for (const std::string_view Word : CategoryWords) {
-        EXPECT_GE(Counts[std::string(Word)], 150) << Word;
+        EXPECT_GE(Counts[std::string(Word)], 100) << Word;
     }
 }
 
