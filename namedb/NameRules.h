@@ -10,17 +10,17 @@
 /// end with one word.
 inline constexpr int MaxWordShare = 10;
 
-/// Reads the coat colour words that are none of the categories from File: UTF-8 text with
-/// one word on each line; lines starting with "#" are comments.
+/// Reads the coat colour words that are none of the categories from File: one word of the
+/// letters A to Z on each line; lines starting with "#" are comments.
 ///
 /// Throws ENameListError, naming the file and line, when File cannot be read, and for a line
-/// that is not one word (empty, holding a space or hyphen, not valid UTF-8) or whose word,
-/// folded as FoldWord does, is a word of a category word (of "Black White": Black, White).
+/// that is not one word of the letters A to Z or whose word, folded as FoldWord does, is a
+/// word of a category word (of "Black White": Black, White).
 std::vector<std::string> ReadOtherCoats(const std::filesystem::path& File);
 
 /// Checks the rules that look at many names at once, over Names as ReadNameLists returns
-/// them. Words are compared folded as FoldWord does; names with their spaces, hyphens and
-/// apostrophes left out as well.
+/// them. Words are compared folded as FoldWord does; names with their spaces and apostrophes
+/// left out as well.
 ///
 /// Throws ENameListError, naming the file and line of the name at fault, for
 /// - a name holding a word that, or one of whose EndingForms, is a word of OtherCoats;

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, NameDatabaseToolTest,
     ::testing::Values(
         ToolCase{"BadName", "Roan\n", "Category: Red\nCopper\nCopper \n",
-                 ":3: name \"Copper \" has white space at its start or end", false},
+                 ":3: name \"Copper \" has a space at its start or end", false},
         ToolCase{"OtherCoat", "# Coats\nRoan\n", "Category: Red\nCopper\nStrawberry Roan\n",
                  ":3: name \"Strawberry Roan\" holds the coat colour \"Roan\", which is none of "
                  "the categories",

@@ -67,10 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The same name, folded.
         VariantCase{"Shadow", "Shadow", true}, VariantCase{"Shadow", "SHADOW", true},
-        VariantCase{"Zoë", "Zoe", true}, VariantCase{"Ébène", "EBENE", true},
         VariantCase{"Black Jack", "Blackjack", true}, VariantCase{"Lady Bird", "Ladybird", true},
-        VariantCase{"Frou-Frou", "Frou Frou", true}, VariantCase{"Man o' War", "Man O War", true},
-        VariantCase{"Encyclopædia", "Encyclopaedia", true},
+        VariantCase{"Frou Frou", "Froufrou", true}, VariantCase{"Man o' War", "Man O War", true},
         // A plural or diminutive ending on one side or both.
         VariantCase{"Dot", "Dots", true}, VariantCase{"Dot", "Dottie", true},
         VariantCase{"Dotty", "Dottie", true}, VariantCase{"Spots", "Spotty", true},
@@ -126,8 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                       10,
                       4,
                       "that end with the word \"star\""},
-        WordShareCase{"FoldedWords", {"Café Noir", "CAFE Society"}, 10, 3, "word \"cafe\""},
-        WordShareCase{"HyphenSplitsWords", {"Jet-Black", "Coal Black"}, 10, 3, "end with"},
+        WordShareCase{"FoldedWords", {"Cafe Noir", "CAFE Society"}, 10, 3, "word \"cafe\""},
+        WordShareCase{
+            "ApostrophesLeftOut", {"Raven's Wing", "Ravens Nest"}, 10, 3, "word \"ravens\""},
         WordShareCase{"OneWordNamesDoNotCount", {"Midnight", "Midnight Oil"}, 10, 0, ""},
         WordShareCase{
             "OneWordInTheMiddleOnly", {"After Midnight Oil", "Past Midnight Sun"}, 10, 0, ""}),
@@ -151,7 +150,7 @@ class OtherCoatTest : public NameRulesTest, public ::testing::WithParamInterface
 
 TEST_P(OtherCoatTest, RefusesAWholeCoatWord) {
     const std::string Red = WriteList("red.txt", "Red", {"Copper", GetParam().Name});
-    const std::string Message = Rejection({Red}, {"Dun", "Roan", "Crème"});
+    const std::string Message = Rejection({Red}, {"Dun", "Roan", "Creme"});
     if (GetParam().Holds) {
         EXPECT_TRUE(Message.starts_with(Red + ":3: name \"" + GetParam().Name +
                                         "\" holds the coat colour \""))
@@ -164,11 +163,10 @@ TEST_P(OtherCoatTest, RefusesAWholeCoatWord) {
 INSTANTIATE_TEST_SUITE_P(Names, OtherCoatTest,
                          ::testing::Values(CoatCase{"Dun", true}, CoatCase{"Strawberry Roan", true},
                                            CoatCase{"ROAN Star", true}, CoatCase{"Roans", true},
-                                           CoatCase{"Dunny", true}, CoatCase{"Red-Dun", true},
+                                           CoatCase{"Dunny", true}, CoatCase{"Red Dun", true},
                                            CoatCase{"Creme Puff", true}, CoatCase{"Dune", false},
                                            CoatCase{"Dunes", false}, CoatCase{"Roanoke", false},
-                                           CoatCase{"Undun", false},
-                                           CoatCase{"Crème Brûlée", true}),
+                                           CoatCase{"Undun", false}),
                          [](const auto& Info) { return "Case" + std::to_string(Info.index); });
 
 struct CoatFileCase {
@@ -196,14 +194,17 @@ TEST_P(OtherCoatFileTest, RejectsWithFileLineAndReason) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, OtherCoatFileTest,
     ::testing::Values(
-        CoatFileCase{"EmptyLine", "Roan\n\nDun\n", 2, "\"\" is not one word"},
-        CoatFileCase{"TwoWords", "# Coats\nBlue Roan\n", 2, "\"Blue Roan\" is not one word"},
-        CoatFileCase{"Hyphen", "Red-Dun\n", 1, "\"Red-Dun\" is not one word"},
-        CoatFileCase{"CarriageReturn", "Roan\r\n", 1, "\"Roan\r\" is not one word"},
-        CoatFileCase{"NotUtf8", "Roan\nCr\xE8me\n", 2, "not valid UTF-8"},
+        CoatFileCase{"EmptyLine", "Roan\n\nDun\n", 2, "\"\" is not one word of the letters A to Z"},
+        CoatFileCase{"TwoWords", "# Coats\nBlue Roan\n", 2,
+                     "\"Blue Roan\" is not one word of the letters A to Z"},
+        CoatFileCase{"Hyphen", "Red-Dun\n", 1, "\"Red-Dun\" is not one word of the letters A to Z"},
+        CoatFileCase{"CarriageReturn", "Roan\r\n", 1,
+                     "\"Roan\r\" is not one word of the letters A to Z"},
+        CoatFileCase{"Accent", "Roan\nCr\u00E8me\n", 2,
+                     "\"Cr\u00E8me\" is not one word of the letters A to Z"},
         CoatFileCase{"CategoryWord", "Roan\nPalomino\n", 2, "\"Palomino\" is a word of a category"},
         CoatFileCase{"WordOfACategory", "white\n", 1, "\"white\" is a word of a category"},
-        CoatFileCase{"CategoryWordFolded", "GRÄY\n", 1, "\"GRÄY\" is a word of a category"}),
+        CoatFileCase{"CategoryWordFolded", "GRAY\n", 1, "\"GRAY\" is a word of a category"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(NameRulesTest, OtherCoatsSkipsCommentsAndKeepsTheWords) {
