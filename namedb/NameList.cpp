@@ -109,6 +109,7 @@ std::vector<TListedName> ReadNameLists(const std::vector<std::filesystem::path>&
             throw ENameListError(File.string() + ": cannot be read");
         }
         const std::string Category = ReadCategory(File, Input);
+        const std::size_t Before = Names.size();
         std::string Name;
         bool InComment = true;
         for (int Line = 2; std::getline(Input, Name); ++Line) {
@@ -132,6 +133,9 @@ std::vector<TListedName> ReadNameLists(const std::vector<std::filesystem::path>&
         }
         if (Input.bad()) {
             throw ENameListError(File.string() + ": cannot be read");
+        }
+        if (Names.size() == Before) {
+            throw ENameListError(File.string() + ": the list holds no names");
         }
     }
     return Names;

@@ -25,8 +25,8 @@ struct TListedName {
     bool operator==(const TListedName&) const = default;
 };
 
-/// A name list that cannot be read or breaks a rule. The message starts with the file and
-/// the line ("black.txt:12: ").
+/// A name list that cannot be read or breaks a rule. The message starts with the file, and
+/// the line where one line is at fault ("black.txt:12: ").
 class ENameListError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -47,8 +47,8 @@ inline constexpr std::size_t MaxNameLength = 18;
 /// is spelled as a registry accepts it: words of the letters A to Z, capital or small, and
 /// apostrophes, with one space between two words, and at most MaxNameLength characters.
 /// Throws ENameListError, naming the file and line, when a file cannot be read, when its
-/// first line names no category word, for a "#" line after a name, for a name spelled
-/// otherwise (the message names the first character that is no letter, space or apostrophe,
-/// the text being read as UTF-8), and for a name that stands twice in one category, across
-/// files as well, ignoring letter case.
+/// first line names no category word, for a list without names, for a "#" line after a
+/// name, for a name spelled otherwise (the message names the first character that is no
+/// letter, space or apostrophe, the text being read as UTF-8), and for a name that stands
+/// twice in one category, across files as well, ignoring letter case.
 std::vector<TListedName> ReadNameLists(const std::vector<std::filesystem::path>& Files);

@@ -126,3 +126,31 @@ void CheckNameRules(const std::vector<TListedName>& Names,
     CheckVariants(Names);
     CheckWordShares(Names);
 }
+
+void CheckListSizes(const std::vector<TListedName>& Names) {
+    for (const std::string_view Category : CategoryWords) {
+        int Count = 0;
+        std::vector<std::filesystem::path> Files;
+        for (const TListedName& Name : Names) {
+            if (Name.Entry.Category == Category) {
+                ++Count;
+                if (std::ranges::find(Files, Name.File) == Files.end()) {
+                    Files.push_back(Name.File);
+                }
+            }
+        }
+        const bool Capped = Category != "Female";
+        if (Count == 0 || (Count >= FewestNames && (!Capped || Count <= MostNames))) {
+            continue;
+        }
+        std::string Places;
+        for (const std::filesystem::path& File : Files) {
+            Places += (Places.empty() ? "" : ", ") + File.string();
+        }
+        throw ENameListError(
+            Places + ": category " + std::string(Category) + " holds " + std::to_string(Count) +
+            (Count == 1 ? " name" : " names") + "; it must hold " +
+            (Capped ? std::to_string(FewestNames) + " to " + std::to_string(MostNames)
+                    : "at least " + std::to_string(FewestNames)));
+    }
+}

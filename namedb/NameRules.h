@@ -10,6 +10,11 @@
 /// end with one word.
 inline constexpr int MaxWordShare = 10;
 
+/// The fewest names a category may hold, and the most a coat colour's category may hold.
+/// Female, whose mares' names are of any coat, has no upper bound.
+inline constexpr int FewestNames = 100;
+inline constexpr int MostNames = 150;
+
 /// Reads the coat colour words that are none of the categories from File: one word of the
 /// letters A to Z on each line; lines starting with "#" are comments.
 ///
@@ -32,3 +37,8 @@ std::vector<std::string> ReadOtherCoats(const std::filesystem::path& File);
 ///   the share. The name at fault is the first one over it.
 void CheckNameRules(const std::vector<TListedName>& Names,
                     const std::vector<std::string>& OtherCoats);
+
+/// Checks that each category of Names, as ReadNameLists returns them, holds FewestNames to
+/// MostNames names, or for Female at least FewestNames. Throws ENameListError, naming the
+/// category's files, for the first category in CategoryWords order that does not.
+void CheckListSizes(const std::vector<TListedName>& Names);

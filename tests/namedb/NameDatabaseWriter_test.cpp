@@ -146,4 +146,16 @@ TEST_F(NameDatabaseWriterTest, ToolNamesBothPlacesOfAVariant) {
     EXPECT_FALSE(std::filesystem::exists(Path));
 }
 
+TEST_F(NameDatabaseWriterTest, ToolRejectsACategoryOfTooFewNames) {
+    const std::string Path = PathOf("tavrilo.db3");
+    const std::string Coats = PathOf("other-coats.txt");
+    const std::string Red = PathOf("red.txt");
+    std::ofstream(Coats, std::ios::binary) << "Roan\n";
+    std::ofstream(Red, std::ios::binary) << "Category: Red\nCopper\n";
+    EXPECT_EQ(RunTool({Path, Coats, Red}),
+              std::pair(1, "tavrilo-makedb: " + Red +
+                               ": category Red holds 1 name; it must hold 100 to 150\n"));
+    EXPECT_FALSE(std::filesystem::exists(Path));
+}
+
 } // namespace

@@ -28,7 +28,7 @@ protected:
 struct BadListCase {
     const char* Name;
     const char* Content;
-    int Line;
+    int Line; // 0 when the fault is the whole file's.
     const char* Reason;
 };
 
@@ -38,8 +38,8 @@ class NameListBadLineTest : public NameListTest,
 TEST_P(NameListBadLineTest, RejectsWithFileLineAndReason) {
     const std::string Path = Write("black.txt", GetParam().Content);
     const std::string Message = Rejection({Path});
-    EXPECT_TRUE(Message.starts_with(Path + ":" + std::to_string(GetParam().Line) + ": "))
-        << Message;
+    const std::string Line = GetParam().Line == 0 ? "" : ":" + std::to_string(GetParam().Line);
+    EXPECT_TRUE(Message.starts_with(Path + Line + ": ")) << Message;
     EXPECT_NE(Message.find(GetParam().Reason), std::string::npos) << Message;
 }
 
@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "a comment line stands only in the block after the first line"},
                       BadListCase{"CommentAfterAnEmptyLine", "Category: Black\n\n# Dark coats.\n",
                                   2, "empty name"},
+                      BadListCase{"NoNamesAfterTheComments", "Category: Black\n# Dark coats.\n", 0,
+                                  "the list holds no names"},
                       BadListCase{"SameNameTwice", "Category: Black\nOnyx\nRaven\nOnyx\n", 4,
                                   "name \"Onyx\" stands twice in category Black (first at "},
                       BadListCase{"SameNameInOtherCase",

@@ -24,16 +24,36 @@ protected:
         return Path;
     }
 
-    // The message CheckNameRules throws for the lists Files and the coat words OtherCoats, or
-    // "" when it throws nothing.
-    static std::string Rejection(const std::vector<std::filesystem::path>& Files,
-                                 const std::vector<std::string>& OtherCoats = {"Roan"}) {
+    // The message Check throws, or "" when it throws nothing.
+    template <class TCheck> static std::string MessageOf(const TCheck& Check) {
         try {
-            CheckNameRules(ReadNameLists(Files), OtherCoats);
+            Check();
         } catch (const ENameListError& Error) {
             return Error.what();
         }
         return "";
+    }
+
+    // The message CheckNameRules throws for the lists Files and the coat words OtherCoats, or
+    // "" when it throws nothing.
+    static std::string Rejection(const std::vector<std::filesystem::path>& Files,
+                                 const std::vector<std::string>& OtherCoats = {"Roan"}) {
+        return MessageOf([&] { CheckNameRules(ReadNameLists(Files), OtherCoats); });
+    }
+
+    // The message CheckListSizes throws for the lists Files, or "" when it throws nothing.
+    static std::string SizeRejection(const std::vector<std::filesystem::path>& Files) {
+        return MessageOf([&] { CheckListSizes(ReadNameLists(Files)); });
+    }
+
+    // Count names, no two alike: "Horse aa", "Horse ab", and on from the one at First.
+    static std::vector<std::string> ManyNames(int Count, int First = 0) {
+        std::vector<std::string> Names;
+        for (int Index = First; Index < First + Count; ++Index) {
+            Names.push_back(std::string("Horse ") + static_cast<char>('a' + Index / 26) +
+                            static_cast<char>('a' + Index % 26));
+        }
+        return Names;
     }
 
     // Names, then the first Count fillers.
@@ -139,6 +159,45 @@ TEST_F(NameRulesTest, SharesCountByCategory) {
     EXPECT_EQ(Rejection({Black, Female}), "");
     // Eleven names of Black in two files: two may not share a first word.
     EXPECT_TRUE(Rejection({Black, MoreBlack}).starts_with(MoreBlack + ":2: "));
+}
+
+struct SizeCase {
+    const char* Category;
+    int Count;
+    bool Accepted;
+};
+
+class ListSizeTest : public NameRulesTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(ListSizeTest, HoldsAHundredToAHundredAndFiftyNames) {
+    const SizeCase& Case = GetParam();
+    const std::string List = WriteList("list.txt", Case.Category, ManyNames(Case.Count));
+    const std::string Bounds =
+        std::string(Case.Category) == "Female" ? "at least 100" : "100 to 150";
+    EXPECT_EQ(SizeRejection({List}), Case.Accepted ? ""
+                                                   : List + ": category " + Case.Category +
+                                                         " holds " + std::to_string(Case.Count) +
+                                                         " names; it must hold " + Bounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ListSizeTest,
+                         ::testing::Values(SizeCase{"Red", 99, false}, SizeCase{"Red", 100, true},
+                                           SizeCase{"Red", 150, true}, SizeCase{"Red", 151, false},
+                                           SizeCase{"Female", 99, false},
+                                           SizeCase{"Female", 200, true}),
+                         [](const auto& Info) {
+                             return std::string(Info.param.Category) +
+                                    std::to_string(Info.param.Count);
+                         });
+
+TEST_F(NameRulesTest, SizesCountByCategoryAcrossFiles) {
+    const std::string Black = WriteList("black.txt", "Black", ManyNames(60));
+    const std::string MoreBlack = WriteList("more-black.txt", "Black", ManyNames(40, 60));
+    const std::string Fewer = WriteList("fewer-black.txt", "Black", ManyNames(39, 60));
+    const std::string Red = WriteList("red.txt", "Red", ManyNames(100));
+    EXPECT_EQ(SizeRejection({Black, Red, MoreBlack}), "");
+    EXPECT_EQ(SizeRejection({Red, Black, Fewer}),
+              Black + ", " + Fewer + ": category Black holds 99 names; it must hold 100 to 150");
 }
 
 struct CoatCase {
