@@ -1,7 +1,11 @@
 # Cross build of the 32-bit Windows program with MinGW-w64. Its tests run under Wine's loader
-# for 32-bit programs, which needs a kernel that runs 32-bit x86 code.
+# for 32-bit programs, through scripts/run-32-bit: natively where the kernel runs 32-bit x86
+# code, else emulated.
 set(TAVRILO_MINGW_TARGET i686-w64-mingw32)
 set(CMAKE_SYSTEM_PROCESSOR x86)
 include(${CMAKE_CURRENT_LIST_DIR}/MinGW-w64.cmake)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# What runs a Windows program, and the command in which it can run.
+set(TAVRILO_WINE wine)
+set(TAVRILO_WINE_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../scripts/run-32-bit)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${TAVRILO_WINE_RUNNER} ${TAVRILO_WINE})
