@@ -17,22 +17,7 @@ program=$5 sqlite_dll=$6 name_database=$7 version=$8 publisher=$9
 shift 9
 wine=("$@")
 
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-# Runs a Windows program (its words after the step's name) under Wine, within ten minutes: a
-# bound for a machine that emulates the program's processor.
-run() {
-    local name=$1 status=0
-    shift
-    timeout --kill-after=10 600 "${wine[@]}" "$@" || status=$?
-    if ((status == 124 || status == 137)); then
-        fail "$name did not end within 600 s"
-    fi
-    return $status
-}
+source "$(dirname "$0")/steps.sh"
 
 rm -rf "$work"
 mkdir -p "$work"

@@ -16,22 +16,7 @@ work=$1 config=$2 drive_program=$3 version=$4
 shift 4
 wine=("$@")
 
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-# Runs a Windows program (its words after the step's name) under Wine, within ten minutes: a
-# bound for a machine that emulates the program's processor. Its words are UTF-8.
-run() {
-    local name=$1 status=0
-    shift
-    LC_ALL=C.UTF-8 timeout --kill-after=10 600 "${wine[@]}" "$@" || status=$?
-    if ((status == 124 || status == 137)); then
-        fail "$name did not end within 600 s"
-    fi
-    return $status
-}
+source "$(dirname "$0")/steps.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
