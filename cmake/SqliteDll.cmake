@@ -23,6 +23,8 @@ target_include_directories(sqlite3 SYSTEM INTERFACE ${TAVRILO_SQLITE_AMALGAMATIO
 # project's warnings.
 target_compile_definitions(sqlite3 PRIVATE ${sqlite_options} "SQLITE_API=__declspec(dllexport)")
 set_target_properties(sqlite3 PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+# Optimised as Debian optimises it.
+target_compile_options(sqlite3 PRIVATE -O2)
 # The compiler's run-time library linked in, so that the DLL needs nothing but the DLLs of
 # Windows itself; without the symbol table.
 target_link_options(sqlite3 PRIVATE -static-libgcc -s)

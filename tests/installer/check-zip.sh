@@ -24,10 +24,10 @@ cpack --config "$config" -B "$work/cpack" >/dev/null
 zip=$work/cpack/Tavrilo-$version.zip
 [[ -f $zip ]] || fail "CPack made no $zip"
 name=Tavrilo-$version
-expected=$(printf '%s\n' "$name/" "$name/sqlite3.dll" "$name/tavrilo.db3" "$name/tavrilo.exe")
+expected=$(printf '%s\n' "$name/sqlite3.dll" "$name/tavrilo.db3" "$name/tavrilo.exe")
 contents=$(cmake -E tar tf "$zip" | sort)
 echo "The zip holds:" $contents
-[[ $contents == "$expected" ]] || fail "the zip holds other files than $name/ and its three"
+[[ $contents == "$expected" ]] || fail "the zip holds other files than the three in $name/"
 
 folder='C:\users\Public\Zoë Tavrilo'
 unpacked="$WINEPREFIX/drive_c/users/Public/Zoë Tavrilo"
