@@ -15,7 +15,7 @@ export WINEPREFIX="$prefix"
 "$@" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
 "$@" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 # Wine's programs read the density when they start: every one of them starts again after this.
-wineserver -w
+timeout 300 wineserver -w
 status=0
 "$@" "$program" </dev/null || status=$?
 wineserver -k 2>/dev/null || true
