@@ -37,20 +37,3 @@ void OpenWebPage(TFormView& View) {
         View.ShowMessageBox(LinkFailedMessage);
     }
 }
-
-void TFormHandlers::FormCreate() {
-    Connection = OpenNameDatabase(*this);
-}
-
-void TFormHandlers::FormDestroy() {
-    // Finalizes the connection's statement, then closes it; neither step throws.
-    Connection.reset();
-}
-
-void TFormHandlers::ButtonGenerateClick() {
-    GenerateName(Connection.get(), *this);
-}
-
-void TFormHandlers::LabelLinkClick() {
-    OpenWebPage(*this);
-}

@@ -41,28 +41,6 @@ public:
     virtual void OpenAddress(std::string_view Address) = 0;
 };
 
-/// The handlers that every main window has, written once on top of the view the window is.
-/// The window keeps its name database in Database (the window unit's NameDatabase), which
-/// FormCreate sets and FormDestroy frees.
-class TFormHandlers : public TFormView {
-protected:
-    explicit TFormHandlers(std::unique_ptr<TSqliteDatabase>& Database)
-        : Connection(Database) {}
-
-    /// The window's creation, before it is first shown: opens the name database into
-    /// Database (OpenNameDatabase). Never throws.
-    void FormCreate();
-    /// The window's destruction: frees the connection, if there is one. Never throws.
-    void FormDestroy();
-    /// A click on Generate (GenerateName). Never throws.
-    void ButtonGenerateClick();
-    /// A click on the link (OpenWebPage). Never throws.
-    void LabelLinkClick();
-
-private:
-    std::unique_ptr<TSqliteDatabase>& Connection;
-};
-
 /// The window's creation: opens the name database NameDatabaseFileName in the current
 /// directory. When that fails, shows OpenFailedMessage and returns none; the window opens
 /// either way. Never throws.

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -22,18 +23,8 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QScreen>
-#include <QWindow>
-
-#ifdef Q_OS_WIN
-// shellapi.h needs the declarations of windows.h before it.
-// clang-format off
-#include <windows.h>
-#include <shellapi.h>
-// clang-format on
-#else
-#include <QDesktopServices>
 #include <QUrl>
-#endif
+#include <QWindow>
 
 std::unique_ptr<TFormMain> FormMain;
 std::unique_ptr<TSqliteDatabase> NameDatabase;
@@ -118,6 +109,10 @@ struct TFrameInside {
 // Finds the inside of Box's frame in a picture of the box without its children, along a column
 // three quarters across, clear of a caption at the left: from the middle of the box's contents,
 // which every style places inside the frame, up and down to the first rows of another colour.
+// The style's own rectangles do not tell this: Fusion draws the frame from a picture with
+// rounded corners and a tinted inside, below the caption, while its SC_GroupBoxFrame is the whole
+// box and its SC_GroupBoxContents stops short of the bottom line; and no rectangle gives the
+// tint, which the name's background must match.
 TFrameInside FrameInside(QGroupBox& Box) {
     QImage Picture(Box.size(), QImage::Format_RGB32);
     Box.render(&Picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
@@ -204,14 +199,8 @@ private:
 
 } // namespace
 
-void OpenInBrowser(const QWidget& Owner, const QString& Address) {
-#ifdef Q_OS_WIN
-    ShellExecuteA(reinterpret_cast<HWND>(Owner.window()->winId()), "open",
-                  Address.toLocal8Bit().constData(), nullptr, nullptr, SW_SHOWNORMAL);
-#else
-    Q_UNUSED(Owner);
+void OpenInBrowser(const QString& Address) {
     QDesktopServices::openUrl(QUrl(Address));
-#endif
 }
 
 void ShowMessage(const QString& Text) {
@@ -223,7 +212,6 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
-    , TFormHandlers(NameDatabase)
     , Controls(std::make_unique<Ui::TFormMain>())
     , CategoryListStyle(std::make_unique<TPlainListStyle>())
     , OpenWebAddress(std::move(WebOpener)) {
@@ -250,8 +238,7 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
     Controls->ButtonClose->installEventFilter(this);
     ScaleToDefaultFont();
 
-    connect(Controls->ButtonGenerate, &QPushButton::clicked, this,
-            [this] { ButtonGenerateClick(); });
+    connect(Controls->ButtonGenerate, &QPushButton::clicked, this, &TFormMain::ButtonGenerateClick);
     connect(Controls->ButtonClose, &QPushButton::clicked, this, &TFormMain::ButtonCloseClick);
     connect(Controls->ActionCopyName, &QAction::triggered, this, &TFormMain::ActionCopyNameExecute);
 
@@ -335,15 +322,31 @@ void TFormMain::PlaceName() {
     // middle of the frame either way, the middle of its capitals on the middle of the inside.
     const TFrameInside Inside = FrameInside(*Controls->GroupBox1);
     const QFont& Font = Controls->DogLabel->font();
-    // The label draws its text from its top, on a baseline a whole number of pixels down.
-    const double CapitalsMiddle = QFontMetrics(Font).ascent() - QFontMetricsF(Font).capHeight() / 2;
-    const double FrameMiddle = (Inside.Top + Inside.Bottom + 1) / 2.0;
-    Controls->DogLabel->move(Controls->DogLabel->x(), qRound(FrameMiddle - CapitalsMiddle));
+    Controls->DogLabel->move(Controls->DogLabel->x(),
+                             NameTop(Inside.Top, Inside.Bottom, QFontMetrics(Font).ascent(),
+                                     QFontMetricsF(Font).capHeight()));
     SetColour(*Controls->DogLabel, QPalette::Window, Inside.Colour);
+}
+
+void TFormMain::FormCreate() {
+    NameDatabase = OpenNameDatabase(*this);
+}
+
+void TFormMain::FormDestroy() {
+    // Finalizes the connection's statement, then closes it; neither step throws.
+    NameDatabase.reset();
+}
+
+void TFormMain::ButtonGenerateClick() {
+    GenerateName(NameDatabase.get(), *this);
 }
 
 void TFormMain::ButtonCloseClick() {
     close();
+}
+
+void TFormMain::LabelLinkClick() {
+    OpenWebPage(*this);
 }
 
 void TFormMain::ActionCopyNameExecute() {
@@ -368,5 +371,5 @@ void TFormMain::ShowMessageBox(std::string_view Text) {
 }
 
 void TFormMain::OpenAddress(std::string_view Address) {
-    OpenWebAddress(*this, FromUtf8(Address));
+    OpenWebAddress(FromUtf8(Address));
 }

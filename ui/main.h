@@ -14,13 +14,11 @@ namespace Ui {
 class TFormMain;
 }
 
-/// Opens a web address in the user's web browser on behalf of the window Owner. Any result of
-/// the desktop is ignored.
-using TWebOpener = std::function<void(const QWidget& Owner, const QString& Address)>;
+/// Opens a web address in the user's web browser. Any result of the desktop is ignored.
+using TWebOpener = std::function<void(const QString& Address)>;
 
-/// The desktop's own way to open a web address: the shell's "open" verb on Windows, the
-/// desktop's URL handler elsewhere.
-void OpenInBrowser(const QWidget& Owner, const QString& Address);
+/// The desktop's own way to open a web address: its URL handler.
+void OpenInBrowser(const QString& Address);
 
 /// Shows Text in a modal box with the application title as its caption, one OK button and no
 /// icon, centred on the screen, and returns when the box is closed.
@@ -32,7 +30,7 @@ void ShowMessage(const QString& Text);
 ///
 /// Constructing the window opens the name database "tavrilo.db3" in the current directory into
 /// NameDatabase (showing a message first when that fails); destroying it frees the connection.
-class TFormMain : public QWidget, private TFormHandlers {
+class TFormMain : public QWidget, private TFormView {
     Q_OBJECT
 
 public:
@@ -45,10 +43,14 @@ protected:
     void showEvent(QShowEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
-private slots:
-    void ButtonCloseClick();
-
 private:
+    // The window's handlers.
+    void FormCreate();
+    void FormDestroy();
+    void ButtonGenerateClick();
+    void ButtonCloseClick();
+    void LabelLinkClick();
+
     void SetUpWindow();
     void SetUpLabels();
     void ScaleToDefaultFont();

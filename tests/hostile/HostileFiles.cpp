@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -155,6 +156,15 @@ bool KeepsEveryFile(const TFolderContents& Before, const TFolderContents& After)
                        [&](const auto& Entry) { return After.contains(Entry.first); });
 }
 
+bool LeftAsItWas(const THostileCase& Case, const TFolderContents& Before,
+                 const std::filesystem::path& Folder) {
+    if (!Case.Make) {
+        const TFolderContents Created = {{NameDatabaseFileName, ""}};
+        return FolderContents(Folder) == Created;
+    }
+    return KeepsEveryFile(Before, FolderContents(Folder));
+}
+
 TExclusiveLock::TExclusiveLock(const std::filesystem::path& Database) {
     if (sqlite3_open_v2(Utf8Path(Database).c_str(), &Connection, SQLITE_OPEN_READWRITE, nullptr) !=
             SQLITE_OK ||
@@ -235,6 +245,31 @@ void TLockingProcess::Release() noexcept {
     }
 }
 #endif
+
+TOtherHolders::TOtherHolders(std::filesystem::path File, TLockHolder Kind)
+    : Database(std::move(File))
+    , Holder(Kind) {
+    switch (Holder) {
+    case TLockHolder::OtherBeforeOpen:
+        Lock.emplace(Database);
+        break;
+#ifdef _WIN32
+    case TLockHolder::OtherProcessTransaction:
+    case TLockHolder::OtherProcessNoSharing:
+    case TLockHolder::OtherProcessLockedBytes:
+        Process.emplace(Database, Holder);
+        break;
+#endif
+    default:
+        break;
+    }
+}
+
+void TOtherHolders::OpeningDone() {
+    if (Holder == TLockHolder::OtherAfterOpen) {
+        Lock.emplace(Database);
+    }
+}
 
 void SeedDraws() {
     sqlite3_test_control(SQLITE_TESTCTRL_PRNG_SEED, DrawSeed, nullptr);

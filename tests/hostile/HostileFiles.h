@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -71,6 +72,12 @@ TFolderContents FolderContents(const std::filesystem::path& Folder);
 /// "tavrilo.db3-shm" and an empty "tavrilo.db3-wal".
 bool KeepsEveryFile(const TFolderContents& Before, const TFolderContents& After);
 
+/// Whether Folder, once the program has used the case's file, still holds what it held Before:
+/// every file kept, byte for byte (KeepsEveryFile); for the missing file, nothing but the empty
+/// file that opening it creates.
+bool LeftAsItWas(const THostileCase& Case, const TFolderContents& Before,
+                 const std::filesystem::path& Folder);
+
 /// An exclusive lock on a database, held by a connection of its own from construction to
 /// destruction. Throws std::runtime_error when the lock cannot be taken.
 class TExclusiveLock {
@@ -106,3 +113,22 @@ private:
     void* Input = nullptr;
 };
 #endif
+
+/// The case's file as others hold it while the program uses it (its Lock): what they take before
+/// the opening, from construction, and what they take after it, from OpeningDone; until
+/// destruction.
+class TOtherHolders {
+public:
+    TOtherHolders(std::filesystem::path Database, TLockHolder Holder);
+
+    /// Called once the program has opened the file, or failed to.
+    void OpeningDone();
+
+private:
+    std::filesystem::path Database;
+    TLockHolder Holder;
+    std::optional<TExclusiveLock> Lock;
+#ifdef _WIN32
+    std::optional<TLockingProcess> Process;
+#endif
+};

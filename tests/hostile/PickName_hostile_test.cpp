@@ -25,18 +25,7 @@ TEST_P(HostileFileTest, PicksFromEveryCategory) {
     const auto Before = FolderContents(Folder);
     std::string Actual;
     {
-        std::optional<TExclusiveLock> Lock;
-        if (Case.Lock == TLockHolder::OtherBeforeOpen) {
-            Lock.emplace(File);
-        }
-#ifdef _WIN32
-        std::optional<TLockingProcess> OtherProcess;
-        if (Case.Lock == TLockHolder::OtherProcessTransaction ||
-            Case.Lock == TLockHolder::OtherProcessNoSharing ||
-            Case.Lock == TLockHolder::OtherProcessLockedBytes) {
-            OtherProcess.emplace(File, Case.Lock);
-        }
-#endif
+        TOtherHolders Others(File, Case.Lock);
         std::unique_ptr<TSqliteDatabase> Database;
         try {
             Database = std::make_unique<TSqliteDatabase>(File.string());
@@ -45,9 +34,7 @@ TEST_P(HostileFileTest, PicksFromEveryCategory) {
                 << "Opening failed with: " << Error.what();
         }
         EXPECT_EQ(Database != nullptr, Case.Opens);
-        if (Case.Lock == TLockHolder::OtherAfterOpen) {
-            Lock.emplace(File);
-        }
+        Others.OpeningDone();
         for (int Index = 0; Index < static_cast<int>(NameCategories.size()); ++Index) {
             SCOPED_TRACE(NameCategories[static_cast<std::size_t>(Index)].Label);
             SeedDraws();
@@ -71,13 +58,7 @@ TEST_P(HostileFileTest, PicksFromEveryCategory) {
         }
     }
     EXPECT_EQ(Actual, Case.Picks);
-    if (Case.Make) {
-        EXPECT_TRUE(KeepsEveryFile(Before, FolderContents(Folder))) << "The folder's files changed";
-    } else {
-        // Opening a missing file creates it empty, and only that.
-        const TFolderContents Created = {{NameDatabaseFileName, ""}};
-        EXPECT_TRUE(FolderContents(Folder) == Created);
-    }
+    EXPECT_TRUE(LeftAsItWas(Case, Before, Folder)) << "The folder's files changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileFileTest, ::testing::ValuesIn(HostileCases()),

@@ -30,6 +30,16 @@ TempFolderTest::~TempFolderTest() {
     std::filesystem::remove_all(Folder, Ignored);
 }
 
+CurrentFolderTest::CurrentFolderTest()
+    : Previous(std::filesystem::current_path()) {
+    std::filesystem::current_path(Folder);
+}
+
+CurrentFolderTest::~CurrentFolderTest() {
+    std::error_code Ignored;
+    std::filesystem::current_path(Previous, Ignored);
+}
+
 std::string TempFolderTest::PathOf(const std::string& File) const {
     return (Folder / File).string();
 }

@@ -22,3 +22,15 @@ protected:
 
     std::filesystem::path Folder;
 };
+
+/// A fresh temporary folder for each test, made the current directory while the test runs, as
+/// the folder where the program looks for its name database; the previous current directory
+/// comes back after.
+class CurrentFolderTest : public TempFolderTest {
+protected:
+    CurrentFolderTest();
+    ~CurrentFolderTest() override;
+
+private:
+    std::filesystem::path Previous;
+};

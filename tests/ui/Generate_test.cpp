@@ -10,7 +10,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,9 +22,8 @@
 
 namespace {
 
-const QString GenerateMessage =
-    QStringLiteral("Database error. Can not find data in the database.");
-const QString OpenMessage = QStringLiteral("Database Error. Can not open database.");
+const QString GenerateMessage = QString::fromUtf8(GenerateFailedMessage);
+const QString OpenMessage = QString::fromUtf8(OpenFailedMessage);
 
 } // namespace
 
@@ -38,10 +36,7 @@ private slots:
 
     void testGenerateGivesANameOfTheChosenCategory_data();
     void testGenerateGivesANameOfTheChosenCategory();
-    void testCategoryWithoutNamesLeavesTheLabelAndShowsNothing();
-    void testMissingFileLeavesAnEmptyFileAndEveryClickFails();
     void testUnopenableFileShowsTheOpeningMessageBeforeTheWindow();
-    void testFileThatIsNotADatabaseFailsToOpenAndIsLeftAsItWas();
     void testMarkupInANameShowsAsText();
     void testUtf8NameShowsDecoded();
     void testLongNameWidensTheLabelToTheRight();
@@ -135,33 +130,6 @@ void TGenerateTest::testGenerateGivesANameOfTheChosenCategory() {
     }
 }
 
-void TGenerateTest::testCategoryWithoutNamesLeavesTheLabelAndShowsNothing() {
-    WriteNameDatabase({{"Black", "Midnight"}}, NameDatabaseFileName);
-    OpenWindow();
-    Generate(0);
-    QCOMPARE(DogLabel->text(), QStringLiteral("Midnight"));
-
-    Generate(9); // Red: no names.
-
-    QCOMPARE(DogLabel->text(), QStringLiteral("Midnight"));
-    QVERIFY(Messages->Shown().empty());
-}
-
-void TGenerateTest::testMissingFileLeavesAnEmptyFileAndEveryClickFails() {
-    OpenWindow();
-
-    QVERIFY(Messages->Shown().empty());
-    QVERIFY(NameDatabase != nullptr);
-    QFile Created(Folder->PathOf(NameDatabaseFileName));
-    QVERIFY(Created.exists());
-    QCOMPARE(Created.size(), 0);
-
-    Generate(0);
-    Generate(5);
-    QCOMPARE(Messages->Texts(), (QStringList{GenerateMessage, GenerateMessage}));
-    QCOMPARE(DogLabel->text(), QString());
-}
-
 void TGenerateTest::testUnopenableFileShowsTheOpeningMessageBeforeTheWindow() {
     // A folder in place of the file: SQLite can not open it as a database.
     QVERIFY(QDir().mkdir(NameDatabaseFileName));
@@ -183,23 +151,6 @@ void TGenerateTest::testUnopenableFileShowsTheOpeningMessageBeforeTheWindow() {
     QCOMPARE(Messages->Texts().size(), 4);
     QCOMPARE(Messages->Texts().back(), GenerateMessage);
     QCOMPARE(DogLabel->text(), QString());
-}
-
-void TGenerateTest::testFileThatIsNotADatabaseFailsToOpenAndIsLeftAsItWas() {
-    QFile Garbage(NameDatabaseFileName);
-    QVERIFY(Garbage.open(QIODevice::WriteOnly));
-    Garbage.write(QByteArray(4096, 'x'));
-    Garbage.close();
-    OpenWindow();
-
-    Generate(0);
-    Generate(1);
-
-    // The connection's first pragma reads the file's header and fails.
-    QCOMPARE(Messages->Texts(), (QStringList{OpenMessage, GenerateMessage, GenerateMessage}));
-    QCOMPARE(DogLabel->text(), QString());
-    // The file the program read is left as it was.
-    QCOMPARE(QFile(NameDatabaseFileName).size(), 4096);
 }
 
 void TGenerateTest::testMarkupInANameShowsAsText() {

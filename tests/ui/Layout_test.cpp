@@ -1,7 +1,9 @@
 // The window as its description gives it: controls, geometry, captions, fonts, colours, focus.
 #include "UiTestSupport.h"
+#include "form/Layout.h"
 #include "names/Names.h"
 #include "ui/main.h"
+#include "ui_main.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,15 +19,23 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
-// Positions and sizes are given for a default font 13 pixels high, and scale with its height.
+// Positions and sizes are given for a default font DesignTextHeight pixels high, and scale
+// with its height.
 QRect Scaled(const QRect& Design, double Factor) {
-    return {qRound(Design.x() * Factor), qRound(Design.y() * Factor),
-            qRound(Design.width() * Factor), qRound(Design.height() * Factor)};
+    return {::Scaled(Design.x(), Factor), ::Scaled(Design.y(), Factor),
+            ::Scaled(Design.width(), Factor), ::Scaled(Design.height(), Factor)};
+}
+
+QString FromView(std::string_view Text) {
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
 QString CaptionOf(const QWidget& Control) {
@@ -52,6 +62,7 @@ private slots:
 
     void testControlsFollowTheLayoutTable_data();
     void testControlsFollowTheLayoutTable();
+    void testDescriptionHoldsTheLayoutTable();
     void testWindowIsAFixedDialogCentredOnTheScreen();
     void testStartState();
     void testOpenedListShowsEightEntriesAndScrolls();
@@ -85,7 +96,7 @@ void TLayoutTest::cleanup() {
 }
 
 double TLayoutTest::Factor() const {
-    return QFontMetrics(Window->font()).height() / 13.0;
+    return LayoutScale(QFontMetrics(Window->font()).height());
 }
 
 void TLayoutTest::testControlsFollowTheLayoutTable_data() {
@@ -100,23 +111,35 @@ void TLayoutTest::testControlsFollowTheLayoutTable_data() {
     QTest::addColumn<bool>("Underline");
     QTest::addColumn<QColor>("Colour"); // Invalid: the system's window-text colour.
 
+    // Each control's settings; its place comes from the window's layout.
+    struct TSettings {
+        QString Caption;
+        QString Family;
+        int PixelSize;
+        bool Heavy;
+        bool Underline;
+        QColor Colour;
+    };
     const QString Sans = QStringLiteral("MS Sans Serif");
-    const QString Address = QStringLiteral(TAVRILO_WEB_ADDRESS);
-    QTest::newRow("GroupBox1") << "TFormMain" << QRect(280, 16, 289, 65) << false << false
-                               << "Your Horse Name is:" << Sans << 11 << false << false << QColor();
-    QTest::newRow("DogLabel") << "GroupBox1" << QRect(16, 21, 7, 28) << true << true << QString()
-                              << "Arial Black" << 20 << true << false << QColor(Qt::red);
-    QTest::newRow("GroupBox2") << "TFormMain" << QRect(16, 16, 241, 65) << false << false
-                               << "My Horse is:" << Sans << 11 << false << false << QColor();
-    QTest::newRow("DogCategory") << "GroupBox2" << QRect(16, 28, 161, 21) << false << false
-                                 << QString() << Sans << 11 << false << false << QColor();
-    QTest::newRow("ButtonGenerate")
-        << "TFormMain" << QRect(16, 96, 145, 33) << false << false << "Generate Horse Name!" << Sans
-        << 11 << false << false << QColor();
-    QTest::newRow("ButtonClose") << "TFormMain" << QRect(440, 96, 129, 33) << false << false
-                                 << "Close" << Sans << 11 << false << false << QColor();
-    QTest::newRow("LabelLink") << "TFormMain" << QRect(224, 104, 166, 16) << true << false
-                               << Address << Sans << 13 << false << true << QColor(Qt::blue);
+    const std::map<std::string_view, TSettings> Settings{
+        {"GroupBox1", {"Your Horse Name is:", Sans, 11, false, false, {}}},
+        {"DogLabel", {{}, "Arial Black", 20, true, false, Qt::red}},
+        {"GroupBox2", {"My Horse is:", Sans, 11, false, false, {}}},
+        {"DogCategory", {{}, Sans, 11, false, false, {}}},
+        {"ButtonGenerate", {"Generate Horse Name!", Sans, 11, false, false, {}}},
+        {"ButtonClose", {"Close", Sans, 11, false, false, {}}},
+        {"LabelLink", {TAVRILO_WEB_ADDRESS, Sans, 13, false, true, Qt::blue}},
+    };
+    for (const TDesignControl& Control : MainWindowLayout) {
+        const TSettings& Its = Settings.at(Control.Name);
+        const QString Parent =
+            Control.Parent == "FormMain" ? QStringLiteral("TFormMain") : FromView(Control.Parent);
+        QTest::newRow(std::string(Control.Name).c_str())
+            << Parent
+            << QRect(Control.Place.X, Control.Place.Y, Control.Place.Width, Control.Place.Height)
+            << Control.SizedToText << (Control.Name == "DogLabel") << Its.Caption << Its.Family
+            << Its.PixelSize << Its.Heavy << Its.Underline << Its.Colour;
+    }
 }
 
 void TLayoutTest::testControlsFollowTheLayoutTable() {
@@ -163,9 +186,30 @@ void TLayoutTest::testControlsFollowTheLayoutTable() {
     QCOMPARE(Control->palette().color(QPalette::WindowText), Text);
 }
 
+void TLayoutTest::testDescriptionHoldsTheLayoutTable() {
+    // The window description as it stands, before the window scales it to its font.
+    QWidget Form;
+    Ui::TFormMain Description;
+    Description.setupUi(&Form);
+
+    QCOMPARE(Form.geometry(), QRect(FormMainClient.X, FormMainClient.Y, FormMainClient.Width,
+                                    FormMainClient.Height));
+    for (const TDesignControl& Control : MainWindowLayout) {
+        const QString Name = FromView(Control.Name);
+        const auto* Widget = Form.findChild<QWidget*>(Name);
+        QVERIFY2(Widget != nullptr, qPrintable(Name));
+        QCOMPARE(Widget->parentWidget()->objectName(), Control.Parent == "FormMain"
+                                                           ? QStringLiteral("TFormMain")
+                                                           : FromView(Control.Parent));
+        QCOMPARE(Widget->geometry(), QRect(Control.Place.X, Control.Place.Y, Control.Place.Width,
+                                           Control.Place.Height));
+    }
+}
+
 void TLayoutTest::testWindowIsAFixedDialogCentredOnTheScreen() {
     QCOMPARE(Window->windowTitle(), QStringLiteral("Tavrilo - " TAVRILO_WEB_ADDRESS));
-    const QSize Client = Scaled(QRect(0, 0, 581, 151), Factor()).size();
+    const QSize Client =
+        Scaled(QRect(0, 0, FormMainClient.Width, FormMainClient.Height), Factor()).size();
     QCOMPARE(Window->size(), Client);
     QCOMPARE(Window->minimumSize(), Client);
     QCOMPARE(Window->maximumSize(), Client);
@@ -213,13 +257,13 @@ void TLayoutTest::testStartState() {
 
 void TLayoutTest::testOpenedListShowsEightEntriesAndScrolls() {
     auto* DogCategory = Window->findChild<QComboBox*>(QStringLiteral("DogCategory"));
-    QCOMPARE(DogCategory->maxVisibleItems(), 8);
+    QCOMPARE(DogCategory->maxVisibleItems(), CategoryVisibleItems);
     DogCategory->showPopup();
     const QAbstractItemView* List = DogCategory->view();
     QVERIFY(QTest::qWaitForWindowExposed(List->window()));
 
-    QCOMPARE(List->sizeHintForRow(0), qRound(13 * Factor()));
-    QCOMPARE(List->viewport()->height() / List->sizeHintForRow(0), 8);
+    QCOMPARE(List->sizeHintForRow(0), ::Scaled(CategoryItemHeight, Factor()));
+    QCOMPARE(List->viewport()->height() / List->sizeHintForRow(0), CategoryVisibleItems);
     QVERIFY(List->verticalScrollBar()->maximum() > 0);
     DogCategory->hidePopup();
 }

@@ -28,14 +28,12 @@ private:
     std::unique_ptr<TMessageBoxWatcher> Messages;
     std::unique_ptr<TFormMain> Window;
     QStringList Asked;
-    const QWidget* AskedBy = nullptr;
 };
 
 void TLinkTest::init() {
     Folder.emplace();
     Messages = std::make_unique<TMessageBoxWatcher>();
     Asked.clear();
-    AskedBy = nullptr;
 }
 
 void TLinkTest::cleanup() {
@@ -52,20 +50,16 @@ void TLinkTest::OpenWindow(TWebOpener Opener) {
 }
 
 void TLinkTest::testClickAsksTheOpenerForThePublisherAddress() {
-    OpenWindow([this](const QWidget& Owner, const QString& Address) {
-        AskedBy = &Owner;
-        Asked.append(Address);
-    });
+    OpenWindow([this](const QString& Address) { Asked.append(Address); });
 
     QTest::mouseClick(Link(), Qt::LeftButton);
 
     QCOMPARE(Asked, QStringList{QStringLiteral(TAVRILO_WEB_ADDRESS)});
-    QCOMPARE(AskedBy, Window.get());
     QVERIFY(Messages->Shown().empty());
 }
 
 void TLinkTest::testOnlyALeftClickOnTheLinkOpensIt() {
-    OpenWindow([this](const QWidget&, const QString& Address) { Asked.append(Address); });
+    OpenWindow([this](const QString& Address) { Asked.append(Address); });
 
     QTest::mouseClick(Link(), Qt::RightButton);
     // Pressed on the link, released beside it.
@@ -76,7 +70,7 @@ void TLinkTest::testOnlyALeftClickOnTheLinkOpensIt() {
 }
 
 void TLinkTest::testLinkShowsAsALink() {
-    OpenWindow([](const QWidget&, const QString&) {});
+    OpenWindow([](const QString&) {});
     const QLabel* Label = Link();
 
     QCOMPARE(Label->text(), QStringLiteral(TAVRILO_WEB_ADDRESS));
@@ -87,11 +81,11 @@ void TLinkTest::testLinkShowsAsALink() {
 }
 
 void TLinkTest::testFailingOpenerShowsTheLinkMessage() {
-    OpenWindow([](const QWidget&, const QString&) { throw std::runtime_error("no browser"); });
+    OpenWindow([](const QString&) { throw std::runtime_error("no browser"); });
 
     QTest::mouseClick(Link(), Qt::LeftButton);
 
-    QCOMPARE(Messages->Texts(), QStringList{QStringLiteral("Link Error")});
+    QCOMPARE(Messages->Texts(), QStringList{QString::fromUtf8(LinkFailedMessage)});
     QVERIFY(Window->isVisible());
 }
 

@@ -63,7 +63,7 @@ void TMessageBoxTest::testBoxHasTheTitleTheTextOneOkButtonAndNoIcon() {
         QApplication::setActiveWindow(&*Window);
         QVERIFY(QTest::qWaitForWindowActive(&*Window));
     }
-    const QString Text = QStringLiteral("Database error. Can not find data in the database.");
+    const QString Text = QString::fromUtf8(GenerateFailedMessage);
     // Read inside the box's own event loop, while the box is open; then OK closes it.
     TShownMessage Shown;
     bool Modal = false;

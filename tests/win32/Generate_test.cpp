@@ -2,17 +2,15 @@
 // the name shows: as plain text, decoded, sized, placed and copied.
 #include "WindowTest.h"
 #include "db/SqliteDatabase.h"
-#include "form/Layout.h"
 #include "names/Names.h"
 
 #include <algorithm>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
 
-const std::string GenerateMessage = "Database error. Can not find data in the database.";
-const std::string OpenMessage = "Database Error. Can not open database.";
+const std::string GenerateMessage(GenerateFailedMessage);
+const std::string OpenMessage(OpenFailedMessage);
 
 // The clipboard's text, or none.
 std::wstring ClipboardText(HWND Owner) {
@@ -107,32 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
         return "Category" + std::to_string(Info.param.Category);
     });
 
-TEST_F(GenerateTest, CategoryWithoutNamesLeavesTheLabelAndShowsNothing) {
-    WriteNames({{"Black", "Midnight"}});
-    OpenWindow();
-    Generate(0);
-    ASSERT_EQ(TextOf(Control(DogLabelId)), L"Midnight");
-
-    Generate(9); // Red: no names.
-
-    EXPECT_EQ(TextOf(Control(DogLabelId)), L"Midnight");
-    EXPECT_TRUE(Shown.empty());
-}
-
-TEST_F(GenerateTest, MissingFileLeavesAnEmptyFileAndEveryClickFails) {
-    OpenWindow();
-
-    EXPECT_TRUE(Shown.empty());
-    EXPECT_NE(NameDatabase, nullptr);
-    ASSERT_TRUE(std::filesystem::exists(NameDatabaseFileName));
-    EXPECT_EQ(std::filesystem::file_size(NameDatabaseFileName), 0u);
-
-    Generate(0);
-    Generate(5);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{GenerateMessage, GenerateMessage}));
-    EXPECT_EQ(TextOf(Control(DogLabelId)), L"");
-}
-
 TEST_F(GenerateTest, UnopenableFileShowsTheOpeningMessageBeforeTheWindow) {
     // A folder in place of the file: SQLite can not open it as a database.
     std::filesystem::create_directory(NameDatabaseFileName);
@@ -158,19 +130,6 @@ TEST_F(GenerateTest, UnopenableFileShowsTheOpeningMessageBeforeTheWindow) {
     EXPECT_EQ(TextOf(Control(DogLabelId)), L"");
 }
 
-TEST_F(GenerateTest, FileThatIsNotADatabaseFailsToOpenAndIsLeftAsItWas) {
-    std::ofstream(NameDatabaseFileName, std::ios::binary) << std::string(4096, 'x');
-    OpenWindow();
-
-    Generate(0);
-    Generate(1);
-
-    // The connection's first pragma reads the file's header and fails.
-    EXPECT_EQ(Texts(), (std::vector<std::string>{OpenMessage, GenerateMessage, GenerateMessage}));
-    EXPECT_EQ(TextOf(Control(DogLabelId)), L"");
-    EXPECT_EQ(std::filesystem::file_size(NameDatabaseFileName), 4096u);
-}
-
 TEST_F(GenerateTest, NameShowsAsPlainDecodedTextSizedToItOnOneLine) {
     // An ampersand would underline the next letter of a control that reads mnemonics.
     const std::string Name = "\xc5\x9anie\xc5\xbcka & \xc3\x98rn <b>";
@@ -187,22 +146,6 @@ TEST_F(GenerateTest, NameShowsAsPlainDecodedTextSizedToItOnOneLine) {
     const RECT Place = PlaceOf(DogLabel);
     EXPECT_EQ(Place.right - Place.left, TextWidthIn(DogLabel, TextOf(DogLabel)));
     EXPECT_EQ(Place.bottom - Place.top, MetricsOf(DogLabel).tmHeight);
-}
-
-TEST_F(GenerateTest, NameStandsAtTheLeftInTheMiddleOfItsFrame) {
-    WriteNames({{"Red", "Ruby"}});
-    OpenWindow();
-    Generate(9);
-
-    // The frame's line runs half a caption below the group box's top, down to its bottom.
-    const HWND GroupBox1 = Control(GroupBox1Id);
-    RECT Box{};
-    GetClientRect(GroupBox1, &Box);
-    const RECT Name = PlaceOf(Control(DogLabelId));
-    const LONG Above = Name.top - MetricsOf(GroupBox1).tmHeight / 2;
-    const LONG Below = Box.bottom - Name.bottom;
-    EXPECT_LE(std::abs(Above - Below), 1) << Above << " above, " << Below << " below";
-    EXPECT_EQ(Name.left, Scaled(16, ScaleOf(Window->Handle())));
 }
 
 TEST_F(GenerateTest, LongNameWidensTheLabelToTheRightAndIsClippedByTheGroupBox) {

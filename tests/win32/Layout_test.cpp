@@ -7,18 +7,21 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <ostream>
+#include <string_view>
+
+// A row of the layout table, by its control's name, in test output.
+void PrintTo(const TDesignControl& Control, std::ostream* Out) {
+    *Out << Control.Name;
+}
 
 namespace {
 
-// One row of the layout: a control, its parent, its place at 96 dots per inch for a default
-// font 13 pixels high, its caption and the font it asks for.
-struct TRow {
-    const char* Name;
+// A control's settings beside its place in the layout: its identifier, its caption and the
+// font it asks for.
+struct TSettings {
     int Id;
-    int ParentId; // 0: the window itself.
-    RECT Design;  // left, top, width, height
-    bool SizedToText;
     const char* Caption;
     const wchar_t* Family;
     int PixelHeight;
@@ -26,84 +29,20 @@ struct TRow {
     bool Underline;
 };
 
-void PrintTo(const TRow& Row, std::ostream* Out) {
-    *Out << Row.Name;
+const TSettings& SettingsOf(std::string_view Control) {
+    static const std::map<std::string_view, TSettings> Settings{
+        {"FormMain", {0, "", L"", 0, false, false}},
+        {"GroupBox1", {GroupBox1Id, "Your Horse Name is:", L"MS Sans Serif", 11, false, false}},
+        {"DogLabel", {DogLabelId, "", L"Arial Black", 20, true, false}},
+        {"GroupBox2", {GroupBox2Id, "My Horse is:", L"MS Sans Serif", 11, false, false}},
+        {"DogCategory", {DogCategoryId, "-- Any --", L"MS Sans Serif", 11, false, false}},
+        {"ButtonGenerate",
+         {ButtonGenerateId, "Generate Horse Name!", L"MS Sans Serif", 11, false, false}},
+        {"ButtonClose", {ButtonCloseId, "Close", L"MS Sans Serif", 11, false, false}},
+        {"LabelLink", {LabelLinkId, TAVRILO_WEB_ADDRESS, L"MS Sans Serif", 13, false, true}},
+    };
+    return Settings.at(Control);
 }
-
-const char* const Address = TAVRILO_WEB_ADDRESS;
-
-const TRow Rows[] = {
-    {"GroupBox1",
-     GroupBox1Id,
-     0,
-     {280, 16, 289, 65},
-     false,
-     "Your Horse Name is:",
-     L"MS Sans Serif",
-     11,
-     false,
-     false},
-    {"DogLabel",
-     DogLabelId,
-     GroupBox1Id,
-     {16, 21, 7, 28},
-     true,
-     "",
-     L"Arial Black",
-     20,
-     true,
-     false},
-    {"GroupBox2",
-     GroupBox2Id,
-     0,
-     {16, 16, 241, 65},
-     false,
-     "My Horse is:",
-     L"MS Sans Serif",
-     11,
-     false,
-     false},
-    {"DogCategory",
-     DogCategoryId,
-     GroupBox2Id,
-     {16, 28, 161, 21},
-     false,
-     "-- Any --",
-     L"MS Sans Serif",
-     11,
-     false,
-     false},
-    {"ButtonGenerate",
-     ButtonGenerateId,
-     0,
-     {16, 96, 145, 33},
-     false,
-     "Generate Horse Name!",
-     L"MS Sans Serif",
-     11,
-     false,
-     false},
-    {"ButtonClose",
-     ButtonCloseId,
-     0,
-     {440, 96, 129, 33},
-     false,
-     "Close",
-     L"MS Sans Serif",
-     11,
-     false,
-     false},
-    {"LabelLink",
-     LabelLinkId,
-     0,
-     {224, 104, 166, 16},
-     true,
-     Address,
-     L"MS Sans Serif",
-     13,
-     false,
-     true},
-};
 
 int ScreenDpi() {
     const HDC Screen = GetDC(nullptr);
@@ -173,37 +112,38 @@ void Paint(TFormMain& Form) {
     GdiFlush();
 }
 
-class LayoutRowTest : public WindowTest, public ::testing::WithParamInterface<TRow> {};
+class LayoutRowTest : public WindowTest, public ::testing::WithParamInterface<TDesignControl> {};
 
 } // namespace
 
 TEST_P(LayoutRowTest, ControlFollowsTheLayout) {
-    const TRow& Row = GetParam();
+    const TDesignControl& Design = GetParam();
+    const TSettings& Row = SettingsOf(Design.Name);
     OpenWindow();
     const HWND Control = this->Control(Row.Id);
     ASSERT_NE(Control, nullptr);
 
-    const HWND Parent = Row.ParentId == 0 ? Window->Handle() : this->Control(Row.ParentId);
+    const int ParentId = SettingsOf(Design.Parent).Id;
+    const HWND Parent = ParentId == 0 ? Window->Handle() : this->Control(ParentId);
     EXPECT_EQ(GetParent(Control), Parent);
     const double Scale = ScaleOf(Window->Handle());
     const RECT Place = PlaceOf(Control);
-    EXPECT_EQ(Place.left, Scaled(static_cast<int>(Row.Design.left), Scale));
+    EXPECT_EQ(Place.left, Scaled(Design.Place.X, Scale));
     const auto Font = reinterpret_cast<HFONT>(SendMessageW(Control, WM_GETFONT, 0, 0));
     ASSERT_NE(Font, nullptr);
     const TEXTMETRICW Metrics = MetricsOf(Control);
     const std::wstring Face = FaceOf(Control);
-    if (Row.SizedToText) {
+    if (Design.SizedToText) {
         // Sized to its text on one line: as wide as the text (the layout's width while empty)
         // and as high as the font.
         const std::wstring Text = TextOf(Control);
-        EXPECT_EQ(Place.right - Place.left, Text.empty()
-                                                ? Scaled(static_cast<int>(Row.Design.right), Scale)
-                                                : TextWidthIn(Control, Text));
+        EXPECT_EQ(Place.right - Place.left,
+                  Text.empty() ? Scaled(Design.Place.Width, Scale) : TextWidthIn(Control, Text));
         EXPECT_EQ(Place.bottom - Place.top, Metrics.tmHeight);
     } else {
-        EXPECT_EQ(Place.top, Scaled(static_cast<int>(Row.Design.top), Scale));
-        EXPECT_EQ(Place.right - Place.left, Scaled(static_cast<int>(Row.Design.right), Scale));
-        EXPECT_EQ(Place.bottom - Place.top, Scaled(static_cast<int>(Row.Design.bottom), Scale));
+        EXPECT_EQ(Place.top, Scaled(Design.Place.Y, Scale));
+        EXPECT_EQ(Place.right - Place.left, Scaled(Design.Place.Width, Scale));
+        EXPECT_EQ(Place.bottom - Place.top, Scaled(Design.Place.Height, Scale));
     }
     EXPECT_EQ(TextOf(Control), Utf16(Row.Caption));
 
@@ -228,8 +168,8 @@ TEST_P(LayoutRowTest, ControlFollowsTheLayout) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, LayoutRowTest, ::testing::ValuesIn(Rows),
-                         [](const ::testing::TestParamInfo<TRow>& Info) {
+INSTANTIATE_TEST_SUITE_P(Controls, LayoutRowTest, ::testing::ValuesIn(MainWindowLayout),
+                         [](const ::testing::TestParamInfo<TDesignControl>& Info) {
                              return std::string(Info.param.Name);
                          });
 
@@ -244,8 +184,8 @@ TEST_F(LayoutTest, WindowIsAFixedDialogCentredOnTheScreen) {
     const double Scale = ScaleOf(Form);
     RECT Client{};
     GetClientRect(Form, &Client);
-    EXPECT_EQ(Client.right, Scaled(581, Scale));
-    EXPECT_EQ(Client.bottom, Scaled(151, Scale));
+    EXPECT_EQ(Client.right, Scaled(FormMainClient.Width, Scale));
+    EXPECT_EQ(Client.bottom, Scaled(FormMainClient.Height, Scale));
 
     // A dialog border: a caption with a close box, no sizing frame, no minimise or maximise box.
     const auto Style = static_cast<DWORD>(GetWindowLongPtrW(Form, GWL_STYLE));
@@ -353,10 +293,10 @@ TEST_F(LayoutTest, OpenedListShowsEightEntriesAndScrolls) {
     ASSERT_TRUE(IsWindowVisible(Info.hwndList));
 
     const auto ItemHeight = static_cast<int>(SendMessageW(Info.hwndList, LB_GETITEMHEIGHT, 0, 0));
-    EXPECT_EQ(ItemHeight, Scaled(13, ScaleOf(Window->Handle())));
+    EXPECT_EQ(ItemHeight, Scaled(CategoryItemHeight, ScaleOf(Window->Handle())));
     RECT List{};
     GetClientRect(Info.hwndList, &List);
-    EXPECT_EQ(List.bottom / ItemHeight, 8);
+    EXPECT_EQ(List.bottom / ItemHeight, CategoryVisibleItems);
     SCROLLINFO Scroll{};
     Scroll.cbSize = sizeof(Scroll);
     Scroll.fMask = SIF_ALL;
@@ -396,4 +336,53 @@ TEST_F(LayoutTest, CaptionsFitTheirControls) {
     const RECT List = PlaceOf(Control(DogCategoryId));
     EXPECT_LT(List.right, Box.right);
     EXPECT_LT(List.bottom, Box.bottom);
+}
+
+TEST_F(LayoutTest, NameStandsAtTheLeftWithItsCapitalsInTheMiddleOfTheFrame) {
+    // Capitals with flat tops and feet: their ink spans the height of the capitals.
+    WriteNames({{"Red", "HILL"}});
+    OpenWindow();
+    Generate(9);
+    Paint(*Window);
+    const HWND DogLabel = Control(DogLabelId);
+    const HWND GroupBox1 = Control(GroupBox1Id);
+    const RECT Name = PlaceOf(DogLabel);
+    EXPECT_EQ(Name.left, Scaled(DesignOf("DogLabel").X, ScaleOf(Window->Handle())));
+
+    // The rows of the red ink, at half cover or more, in the group box.
+    LONG InkTop = -1;
+    LONG InkBottom = -1;
+    const HDC Label = GetDC(DogLabel);
+    for (LONG Row = 0; Row < Name.bottom - Name.top; ++Row) {
+        for (LONG Column = 0; Column < Name.right - Name.left; ++Column) {
+            const COLORREF Pixel = GetPixel(Label, Column, Row);
+            if (GetRValue(Pixel) - GetGValue(Pixel) > 128) {
+                InkTop = InkTop < 0 ? Name.top + Row : InkTop;
+                InkBottom = Name.top + Row;
+                break;
+            }
+        }
+    }
+    ReleaseDC(DogLabel, Label);
+    ASSERT_GE(InkTop, 0);
+    // The frame's lines in a column right of the name: the nearest rows above and below the
+    // ink's middle in another colour than the inside.
+    RECT Box{};
+    GetClientRect(GroupBox1, &Box);
+    const POINT Middle{Box.right - 20, (InkTop + InkBottom) / 2};
+    ASSERT_GT(Middle.x, Name.right);
+    const COLORREF Inside = PixelAt(GroupBox1, Middle);
+    LONG Top = Middle.y;
+    while (Top > 0 && PixelAt(GroupBox1, {Middle.x, Top - 1}) == Inside) {
+        --Top;
+    }
+    LONG Bottom = Middle.y;
+    while (Bottom < Box.bottom - 1 && PixelAt(GroupBox1, {Middle.x, Bottom + 1}) == Inside) {
+        ++Bottom;
+    }
+
+    // The same room above and below the capitals, within a pixel.
+    EXPECT_LE(std::abs((InkTop - Top) - (Bottom - InkBottom)), 1)
+        << InkTop - Top << " px above the capitals, " << Bottom - InkBottom << " below";
+    EXPECT_TRUE(Top > 0 && Bottom < Box.bottom - 1);
 }

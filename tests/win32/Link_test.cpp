@@ -49,6 +49,6 @@ TEST_F(LinkTest, FailingOpenerShowsTheLinkMessage) {
     Click(Control(LabelLinkId));
     Pump(*Window);
 
-    EXPECT_EQ(Texts(), std::vector<std::string>{"Link Error"});
+    EXPECT_EQ(Texts(), std::vector<std::string>{std::string(LinkFailedMessage)});
     EXPECT_TRUE(IsWindowVisible(Window->Handle()));
 }

@@ -104,7 +104,7 @@ using MessageBoxTest = WindowTest;
 
 TEST_F(MessageBoxTest, BoxHasTheTitleTheTextOneOkButtonAndNoIconCentredAndModal) {
     OpenWindow();
-    const std::string Text = "Database error. Can not find data in the database.";
+    const std::string Text(GenerateFailedMessage);
     std::vector<TBoxSeen> Seen;
     {
         TBoxWatcher Watcher;
@@ -139,7 +139,7 @@ TEST_F(MessageBoxTest, FailedOpeningShowsTheRealBoxBeforeTheWindow) {
     Pump(*Window);
 
     ASSERT_EQ(Seen.size(), 1u);
-    EXPECT_EQ(Seen.front().Text, L"Database Error. Can not open database.");
+    EXPECT_EQ(Seen.front().Text, Utf16(OpenFailedMessage));
     EXPECT_EQ(Seen.front().Caption, L"Tavrilo");
     EXPECT_EQ(Seen.front().Owner, Window->Handle());
     EXPECT_FALSE(Seen.front().OwnerVisible);

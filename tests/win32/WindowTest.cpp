@@ -6,14 +6,9 @@
 
 #include <array>
 
-WindowTest::WindowTest()
-    : PreviousFolder(std::filesystem::current_path()) {
-    std::filesystem::current_path(Folder);
-}
-
 WindowTest::~WindowTest() {
+    // The window goes while its folder is still the current one.
     Window.reset();
-    std::filesystem::current_path(PreviousFolder);
 }
 
 void WindowTest::WriteNames(const std::vector<TNameEntry>& Entries) {

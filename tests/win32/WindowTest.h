@@ -10,11 +10,9 @@
 #include <string>
 #include <vector>
 
-/// A temporary folder made the current directory for each test, where the window looks for its
-/// name database; the previous current directory comes back after.
-class WindowTest : public TempFolderTest {
+/// The window of each test, in a temporary folder made the current directory for the test.
+class WindowTest : public CurrentFolderTest {
 protected:
-    WindowTest();
     ~WindowTest() override;
 
     /// What one message box of the window's seam was asked to show.
@@ -44,9 +42,6 @@ protected:
     std::vector<TShown> Shown;
     std::vector<std::string> Opened;
     std::vector<HWND> OpenedBy;
-
-private:
-    std::filesystem::path PreviousFolder;
 };
 
 /// The control of Form whose identifier is Id, at any depth, or none.

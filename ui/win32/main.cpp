@@ -25,27 +25,6 @@ constexpr wchar_t WindowClassName[] = L"TFormMain";
 // The program's icon in its resources: the first icon, which the shell shows for the file.
 constexpr int ProgramIconId = 1;
 
-// A position and size of the layout, in pixels at 96 dots per inch for a default font
-// DesignTextHeight high, relative to the parent's client area.
-struct TDesign {
-    int X;
-    int Y;
-    int Width;
-    int Height;
-};
-
-constexpr TDesign FormMainClient{0, 0, 581, 151};
-constexpr TDesign GroupBox1Design{280, 16, 289, 65};
-constexpr TDesign DogLabelDesign{16, 21, 7, 28};
-constexpr TDesign GroupBox2Design{16, 16, 241, 65};
-constexpr TDesign DogCategoryDesign{16, 28, 161, 21};
-constexpr TDesign ButtonGenerateDesign{16, 96, 145, 33};
-constexpr TDesign ButtonCloseDesign{440, 96, 129, 33};
-constexpr TDesign LabelLinkDesign{224, 104, 166, 16};
-// The opened category list: the height of an entry and how many it shows before it scrolls.
-constexpr int CategoryItemHeight = 13;
-constexpr int CategoryVisibleItems = 8;
-
 // The window's families: where one is not installed, the font mapper gives the closest
 // sans-serif of the asked weight.
 constexpr const wchar_t* DefaultFamily = L"MS Sans Serif";
@@ -73,10 +52,19 @@ public:
     TTextMeasure& operator=(const TTextMeasure&) = delete;
 
     // The font's text height, in pixels.
-    int TextHeight() const {
-        TEXTMETRICW Metrics{};
-        GetTextMetricsW(Context, &Metrics);
-        return Metrics.tmHeight;
+    int TextHeight() const { return Metrics().tmHeight; }
+
+    // The font's ascent: how far below the top of a line its baseline lies, in pixels.
+    int Ascent() const { return Metrics().tmAscent; }
+
+    // The height of the font's capitals, in pixels: that of the ink of an H above the baseline.
+    int CapHeight() const {
+        GLYPHMETRICS Glyph{};
+        const MAT2 Identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+        return GetGlyphOutlineW(Context, L'H', GGO_METRICS, &Glyph, 0, nullptr, &Identity) ==
+                       GDI_ERROR
+                   ? Ascent()
+                   : Glyph.gmptGlyphOrigin.y;
     }
 
     // Text's size on one line: its width, and the font's text height.
@@ -87,6 +75,12 @@ public:
     }
 
 private:
+    TEXTMETRICW Metrics() const {
+        TEXTMETRICW Result{};
+        GetTextMetricsW(Context, &Result);
+        return Result;
+    }
+
     HDC Context;
     HGDIOBJ Previous;
 };
@@ -230,8 +224,7 @@ void ShowMessage(HWND Owner, std::string_view Text) {
 }
 
 TFormMain::TFormMain(TWebOpener WebOpener, TMessageShower MessageShower)
-    : TFormHandlers(NameDatabase)
-    , OpenWebAddress(std::move(WebOpener))
+    : OpenWebAddress(std::move(WebOpener))
     , ShowMessageText(std::move(MessageShower)) {
     // The system's own controls, with its visual styles (the program's manifest asks for them).
     INITCOMMONCONTROLSEX CommonControls{sizeof(CommonControls), ICC_STANDARD_CLASSES};
@@ -372,7 +365,7 @@ LRESULT TFormMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
 
 void TFormMain::CreateControls() {
     const auto Make = [this](HWND Parent, const wchar_t* Class, const std::wstring& Text,
-                             DWORD Style, DWORD ExtendedStyle, const TDesign& Design, int Id,
+                             DWORD Style, DWORD ExtendedStyle, const TDesignRect& Design, int Id,
                              HFONT Font) {
         const HWND Control = CreateWindowExW(
             ExtendedStyle, Class, Text.c_str(), WS_CHILD | WS_VISIBLE | Style,
@@ -388,24 +381,25 @@ void TFormMain::CreateControls() {
     const HFONT Default = DefaultFont.get();
     // Created in the tab order; the name and the link take no focus. A group box holding a
     // control that takes the focus is a control parent, so that Tab goes into it.
-    GroupBox1 = Make(Handle(), WC_BUTTONW, L"Your Horse Name is:", BS_GROUPBOX, 0, GroupBox1Design,
-                     GroupBox1Id, Default);
+    GroupBox1 = Make(Handle(), WC_BUTTONW, L"Your Horse Name is:", BS_GROUPBOX, 0,
+                     DesignOf("GroupBox1"), GroupBox1Id, Default);
     DogLabel = Make(GroupBox1, WC_STATICW, L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0,
-                    DogLabelDesign, DogLabelId, NameFont.get());
+                    DesignOf("DogLabel"), DogLabelId, NameFont.get());
     GroupBox2 = Make(Handle(), WC_BUTTONW, L"My Horse is:", BS_GROUPBOX, WS_EX_CONTROLPARENT,
-                     GroupBox2Design, GroupBox2Id, Default);
+                     DesignOf("GroupBox2"), GroupBox2Id, Default);
     // A drop-down list's height is that of the opened list; its closed height comes below.
-    TDesign Opened = DogCategoryDesign;
+    constexpr TDesignRect DogCategoryDesign = DesignOf("DogCategory");
+    TDesignRect Opened = DogCategoryDesign;
     Opened.Height += CategoryVisibleItems * CategoryItemHeight + 2;
     DogCategory = Make(GroupBox2, WC_COMBOBOXW, L"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0,
                        Opened, DogCategoryId, Default);
     ButtonGenerate = Make(Handle(), WC_BUTTONW, L"Generate Horse Name!", BS_PUSHBUTTON | WS_TABSTOP,
-                          0, ButtonGenerateDesign, ButtonGenerateId, Default);
+                          0, DesignOf("ButtonGenerate"), ButtonGenerateId, Default);
     ButtonClose = Make(Handle(), WC_BUTTONW, L"Close", BS_PUSHBUTTON | WS_TABSTOP, 0,
-                       ButtonCloseDesign, ButtonCloseId, Default);
+                       DesignOf("ButtonClose"), ButtonCloseId, Default);
     LabelLink =
         Make(Handle(), WC_STATICW, Utf16(WebAddress()), SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY,
-             0, LabelLinkDesign, LabelLinkId, LinkFont.get());
+             0, DesignOf("LabelLink"), LabelLinkId, LinkFont.get());
     for (const HWND Box : {GroupBox1, GroupBox2}) {
         SetWindowSubclass(Box, GroupBoxProcedure, 0, 0);
     }
@@ -513,8 +507,25 @@ void TFormMain::CopyName() {
     }
 }
 
+void TFormMain::FormCreate() {
+    NameDatabase = OpenNameDatabase(*this);
+}
+
+void TFormMain::FormDestroy() {
+    // Finalizes the connection's statement, then closes it; neither step throws.
+    NameDatabase.reset();
+}
+
+void TFormMain::ButtonGenerateClick() {
+    GenerateName(NameDatabase.get(), *this);
+}
+
 void TFormMain::ButtonCloseClick() {
     SendMessageW(Handle(), WM_CLOSE, 0, 0);
+}
+
+void TFormMain::LabelLinkClick() {
+    OpenWebPage(*this);
 }
 
 int TFormMain::SelectedCategory() const {
@@ -525,15 +536,18 @@ void TFormMain::ShowName(std::string_view Name) {
     // The name is data: shown as plain text, decoded from its UTF-8 bytes.
     const std::wstring Text = Utf16(Name);
     SetWindowTextW(DogLabel, Text.c_str());
-    // Sized to the text on one line (the layout's width while empty), at the layout's left and
-    // in the middle of the group box's frame, which starts half a caption below its top.
-    const SIZE Size = TTextMeasure(NameFont.get()).Extent(Text);
+    // Sized to the text on one line (the layout's width while empty), at the layout's left, and
+    // in the middle of the group box's frame, which runs from half a caption below the box's
+    // top to its bottom; its lines are as wide at the top as at the bottom.
+    constexpr TDesignRect Design = DesignOf("DogLabel");
+    const TTextMeasure Measure(NameFont.get());
+    const SIZE Size = Measure.Extent(Text);
     const int FrameTop = TTextMeasure(DefaultFont.get()).TextHeight() / 2;
     RECT Box{};
     GetClientRect(GroupBox1, &Box);
-    SetWindowPos(DogLabel, nullptr, Scaled(DogLabelDesign.X, Scale),
-                 (FrameTop + Box.bottom - Size.cy) / 2,
-                 Text.empty() ? Scaled(DogLabelDesign.Width, Scale) : Size.cx, Size.cy,
+    SetWindowPos(DogLabel, nullptr, Scaled(Design.X, Scale),
+                 NameTop(FrameTop, Box.bottom - 1, Measure.Ascent(), Measure.CapHeight()),
+                 Text.empty() ? Scaled(Design.Width, Scale) : Size.cx, Size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

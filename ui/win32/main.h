@@ -80,7 +80,7 @@ using TAccelerators =
 /// Constructing the window builds it hidden and opens the name database "tavrilo.db3" in the
 /// current directory into NameDatabase (showing a message first when that fails); closing it
 /// hides it and ends the message loop; destroying it frees the connection.
-class TFormMain : private TFormHandlers {
+class TFormMain : private TFormView {
 public:
     /// Builds the window and its controls, then runs FormCreate. Throws std::system_error when
     /// Windows cannot make the window.
@@ -102,7 +102,7 @@ public:
     bool TranslateKeys(MSG& Message);
 
 private:
-    // The controls and the message box, as the shared handlers use them.
+    // The controls and the message box, as the behaviour both windows share uses them.
     int SelectedCategory() const override;
     void ShowName(std::string_view Name) override;
     void ShowMessageBox(std::string_view Text) override;
@@ -117,7 +117,12 @@ private:
     void ShowNameMenu(LPARAM ScreenPoint);
     void CopyName();
 
+    // The window's handlers.
+    void FormCreate();
+    void FormDestroy();
+    void ButtonGenerateClick();
     void ButtonCloseClick();
+    void LabelLinkClick();
 
     TWebOpener OpenWebAddress;
     TMessageShower ShowMessageText;

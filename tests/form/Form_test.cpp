@@ -1,0 +1,123 @@
+// What both windows do, whatever toolkit draws them: their texts, and what their handlers ask
+// of the controls and the message box when the name database is opened, a name generated and
+// the link clicked.
+#include "db/SqliteDatabase.h"
+#include "form/Form.h"
+#include "names/Names.h"
+#include "support/RecordingView.h"
+#include "support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TTexts = std::vector<std::string>;
+
+const std::string GenerateFailed(GenerateFailedMessage);
+
+class FormTest : public CurrentFolderTest {
+protected:
+    // Writes Sql as the name database in the current folder and opens it as the window does.
+    void Open(const std::string& Sql) {
+        RunSql(NameDatabaseFileName, Sql);
+        Database = OpenNameDatabase(View);
+        ASSERT_NE(Database, nullptr);
+        ASSERT_TRUE(View.Messages.empty());
+    }
+
+    // Selects Category in the list and clicks Generate.
+    void Generate(int Category) {
+        View.Category = Category;
+        GenerateName(Database.get(), View);
+    }
+
+    TRecordingView View;
+    std::unique_ptr<TSqliteDatabase> Database;
+};
+
+constexpr const char* TwoCategories = R"sql(
+    CREATE TABLE horse_name (id INTEGER PRIMARY KEY, horse_color TEXT, name TEXT);
+    INSERT INTO horse_name (horse_color, name) VALUES ('Black', 'Midnight'), ('Red', 'Ruby');
+)sql";
+
+} // namespace
+
+// The texts stand exactly as the program shows them; every other test takes them from here.
+TEST(FormTextTest, TextsAreTheProgramsOwn) {
+    EXPECT_EQ(ApplicationTitle, "Tavrilo");
+    EXPECT_EQ(OpenFailedMessage, "Database Error. Can not open database.");
+    EXPECT_EQ(GenerateFailedMessage, "Database error. Can not find data in the database.");
+    EXPECT_EQ(LinkFailedMessage, "Link Error");
+    EXPECT_EQ(WebAddress(), TAVRILO_WEB_ADDRESS);
+    EXPECT_EQ(WindowCaption(), "Tavrilo - " TAVRILO_WEB_ADDRESS);
+}
+
+TEST_F(FormTest, GenerateShowsOneNameOfTheSelectedCategoryEachClick) {
+    Open(TwoCategories);
+
+    Generate(9); // Red
+    Generate(2); // Black
+    Generate(9);
+
+    EXPECT_EQ(View.Names, (TTexts{"Ruby", "Midnight", "Ruby"}));
+    EXPECT_TRUE(View.Messages.empty());
+}
+
+TEST_F(FormTest, CategoryWithoutNamesShowsNothing) {
+    Open(TwoCategories);
+
+    Generate(5); // Female: no names.
+
+    EXPECT_TRUE(View.Names.empty());
+    EXPECT_TRUE(View.Messages.empty());
+}
+
+TEST_F(FormTest, NullNameShowsAnEmptyName) {
+    Open("CREATE TABLE horse_name (id INTEGER, horse_color TEXT, name TEXT);"
+         "INSERT INTO horse_name VALUES (1, 'Gray', NULL);");
+
+    Generate(6);
+
+    EXPECT_EQ(View.Names, TTexts{""});
+}
+
+TEST_F(FormTest, EveryClickWithoutADatabaseShowsTheGenerateMessage) {
+    Generate(0);
+    Generate(3);
+
+    EXPECT_EQ(View.Messages, (TTexts{GenerateFailed, GenerateFailed}));
+    EXPECT_TRUE(View.Names.empty());
+}
+
+TEST_F(FormTest, QueryThatCannotBePreparedShowsTheGenerateMessage) {
+    // The table is there, its category column is not: only the categories' queries fail.
+    Open("CREATE TABLE horse_name (id INTEGER, colour TEXT, name TEXT);"
+         "INSERT INTO horse_name VALUES (1, 'Black', 'Midnight');");
+
+    Generate(2);
+    Generate(0);
+
+    EXPECT_EQ(View.Messages, TTexts{GenerateFailed});
+    EXPECT_EQ(View.Names, TTexts{"Midnight"});
+}
+
+TEST_F(FormTest, LinkAsksTheDesktopForTheWebAddress) {
+    OpenWebPage(View);
+
+    EXPECT_EQ(View.Addresses, TTexts{TAVRILO_WEB_ADDRESS});
+    EXPECT_TRUE(View.Messages.empty());
+}
+
+TEST_F(FormTest, LinkThatTheDesktopCannotOpenShowsTheLinkMessage) {
+    View.OpenFails = true;
+
+    OpenWebPage(View);
+    OpenWebPage(View);
+
+    EXPECT_EQ(View.Addresses.size(), 2U);
+    EXPECT_EQ(View.Messages,
+              (TTexts{std::string(LinkFailedMessage), std::string(LinkFailedMessage)}));
+}

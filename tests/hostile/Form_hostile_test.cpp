@@ -1,0 +1,67 @@
+// The table of hostile name databases through the behaviour both windows share: each file
+// stands as tavrilo.db3 in the current folder while the window's creation opens it, Generate is
+// clicked in every category, and the window's destruction closes it again.
+#include "HostileFiles.h"
+#include "db/SqliteDatabase.h"
+#include "form/Form.h"
+#include "names/Names.h"
+#include "support/RecordingView.h"
+#include "support/TempDatabase.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class HostileFormTest : public CurrentFolderTest,
+                        public ::testing::WithParamInterface<THostileCase> {};
+
+using TTexts = std::vector<std::string>;
+
+// The opening message comes only when the table says the opening fails; each 'E' shows the
+// Generate message and no name, each '-' shows nothing, each 'N' shows one name of the case.
+// Afterwards the folder holds what it held.
+TEST_P(HostileFormTest, GenerateInEveryCategory) {
+    const THostileCase& Case = GetParam();
+    const std::filesystem::path File = Folder / NameDatabaseFileName;
+    if (Case.Make) {
+        Case.Make(File);
+    }
+    const auto Before = FolderContents(Folder);
+    {
+        TOtherHolders Others(File, Case.Lock);
+        TRecordingView View;
+        std::unique_ptr<TSqliteDatabase> Database = OpenNameDatabase(View);
+        EXPECT_EQ(View.Messages, Case.Opens ? TTexts() : TTexts{std::string(OpenFailedMessage)});
+        EXPECT_EQ(Database != nullptr, Case.Opens);
+        Others.OpeningDone();
+        for (int Index = 0; Index < static_cast<int>(NameCategories.size()); ++Index) {
+            SCOPED_TRACE(NameCategories[static_cast<std::size_t>(Index)].Label);
+            View.Category = Index;
+            View.Names.clear();
+            View.Messages.clear();
+            SeedDraws();
+
+            GenerateName(Database.get(), View);
+
+            const char Outcome = Case.Picks.at(static_cast<std::size_t>(Index));
+            EXPECT_EQ(View.Messages,
+                      Outcome == 'E' ? TTexts{std::string(GenerateFailedMessage)} : TTexts());
+            ASSERT_EQ(View.Names.size(), Outcome == 'N' ? 1U : 0U);
+            if (Outcome == 'N' && !Case.Names.empty()) {
+                const std::string& Name = View.Names.front();
+                EXPECT_NE(std::find(Case.Names.begin(), Case.Names.end(), Name), Case.Names.end())
+                    << "Unexpected name: " << Name.substr(0, 100);
+            }
+        }
+    }
+    EXPECT_TRUE(LeftAsItWas(Case, Before, Folder)) << "The folder's files changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostileFormTest, ::testing::ValuesIn(HostileCases()),
+                         [](const auto& Info) { return Info.param.Name; });
+
+} // namespace
