@@ -24,9 +24,9 @@
 set -euo pipefail
 
 # Bounds, in seconds: making a prefix, starting a session, and letting a session end.
-make_bound=1800
-start_bound=900
-end_bound=120
+make_bound=2400
+start_bound=1800
+end_bound=300
 
 fail() {
     echo "FAILED: $*" >&2

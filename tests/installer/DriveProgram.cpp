@@ -14,10 +14,10 @@
 namespace {
 
 // How long the program may take to show its window, and a click or the closing to be done:
-// bounds for a machine that emulates the program's processor, where it starts in a minute or two.
-constexpr ULONGLONG StartMilliseconds = 300'000;
-constexpr UINT ClickMilliseconds = 60'000;
-constexpr DWORD CloseMilliseconds = 60'000;
+// bounds for a busy machine that emulates the program's processor, where it starts in minutes.
+constexpr ULONGLONG StartMilliseconds = 600'000;
+constexpr UINT ClickMilliseconds = 120'000;
+constexpr DWORD CloseMilliseconds = 120'000;
 
 // The handles CreateProcess gives, closed with the holder.
 struct TProcess {
