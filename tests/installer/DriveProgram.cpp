@@ -134,6 +134,9 @@ int wmain(int Count, wchar_t* Arguments[]) {
         std::fputs("usage: drive-program PROGRAM FOLDER [--missing-database]\n", stderr);
         return 2;
     }
+    // Each line as it comes: a run that passes its bound is ended, and its last words tell how far
+    // it got.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     STARTUPINFOW Startup = {};
     Startup.cb = sizeof(Startup);
     TProcess Program;
@@ -142,15 +145,17 @@ int wmain(int Count, wchar_t* Arguments[]) {
         std::fprintf(stderr, "cannot start %ls\n", Arguments[1]);
         return 1;
     }
+    std::printf("started %ls in %ls\n", Arguments[1], Arguments[2]);
     // The main window's caption is the title (ASCII), " - " and the web address.
     std::wstring Caption(ApplicationTitle.begin(), ApplicationTitle.end());
     Caption += L" - ";
     HWND Window = nullptr;
-    for (const ULONGLONG Start = GetTickCount64();
-         Window == nullptr && GetTickCount64() - Start < StartMilliseconds;) {
+    const ULONGLONG Started = GetTickCount64();
+    while (Window == nullptr && GetTickCount64() - Started < StartMilliseconds) {
         Sleep(100);
         Window = FindTopWindow(Program.Info.dwProcessId, Caption);
     }
+    std::printf("window after %llu s\n", (GetTickCount64() - Started) / 1000);
     const HWND Category = Window != nullptr ? FindControl(Window, DogCategoryId) : nullptr;
     const HWND Generate = Window != nullptr ? FindControl(Window, ButtonGenerateId) : nullptr;
     const HWND Name = Window != nullptr ? FindControl(Window, DogLabelId) : nullptr;

@@ -6,14 +6,14 @@ fail() {
     exit 1
 }
 
-# Runs a Windows program (its words after the step's name) under Wine, within fifteen minutes: a
+# Runs a Windows program (its words after the step's name) under Wine, within half an hour: a
 # bound for a machine that emulates the program's processor. Its words are UTF-8.
 run() {
     local name=$1 status=0
     shift
-    LC_ALL=C.UTF-8 timeout --kill-after=10 900 "${wine[@]}" "$@" || status=$?
+    LC_ALL=C.UTF-8 timeout --kill-after=10 1800 "${wine[@]}" "$@" || status=$?
     if ((status == 124 || status == 137)); then
-        fail "$name did not end within 900 s"
+        fail "$name did not end within 1800 s"
     fi
     return $status
 }
