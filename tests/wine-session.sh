@@ -90,7 +90,9 @@ export WINEPREFIX=$2
 shift 2
 case $mode in
 --make)
+    # Wine makes the prefix in its folder, but not the folders above it.
     rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
     # wineboot's own process may give up waiting for the prefix while its making goes on (and
     # then cannot load kernel32.dll): what counts is the prefix made.
     step "$make_bound" "making the Wine prefix" "$@" wineboot --init >/dev/null 2>&1 || true
