@@ -4,9 +4,9 @@
 # one that passes its bound fails with a message that names the step.
 #
 #   wine-session.sh --make PREFIX WINE...
-#       makes PREFIX afresh, a prefix of the Windows that WINE runs (32-bit Windows for Wine's
-#       32-bit loader), whose windows are left unmanaged, as a virtual X server has no window
-#       manager; it is then a template for --run
+#       makes PREFIX afresh, a prefix of the Windows that WINEARCH names (win32 or win64), whose
+#       windows are left unmanaged, as a virtual X server has no window manager; it is then a
+#       template for --start and --run
 #   wine-session.sh --start PREFIX TEMPLATE WINE...
 #       makes PREFIX a fresh copy of TEMPLATE and starts a session for it that stays until
 #       wineserver --kill ends it
