@@ -9,6 +9,11 @@ class TSqliteDatabase;
 /// The program's title: it names the program and is the caption of every message box.
 inline constexpr std::string_view ApplicationTitle = "Tavrilo";
 
+/// The caption over the name, which also names the name for screen readers.
+inline constexpr std::string_view NameCaption = "Your Horse Name is:";
+/// The caption over the category list, which also names the list for screen readers.
+inline constexpr std::string_view CategoryCaption = "My Horse is:";
+
 /// The message when the name database cannot be opened at start.
 inline constexpr std::string_view OpenFailedMessage = "Database Error. Can not open database.";
 /// The message when a click on Generate fails, for whatever reason.

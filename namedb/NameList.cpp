@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <map>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -18,45 +16,68 @@ constexpr char CommentStart = '#';
     throw ENameListError(File.string() + ":" + std::to_string(Line) + ": " + Reason);
 }
 
-bool IsSpace(char32_t CodePoint) {
-    return CodePoint == U' ' || CodePoint == U'\t' || CodePoint == U'\r' || CodePoint == U'\v' ||
-           CodePoint == U'\f' || CodePoint == U'\u00A0';
-}
+constexpr std::string_view LettersRule =
+    "; a name holds only the letters A to Z, spaces and apostrophes";
 
 bool IsControl(char32_t CodePoint) {
     return CodePoint < 0x20 || (CodePoint >= 0x7F && CodePoint < 0xA0);
 }
 
-bool IsCurlyQuote(char32_t CodePoint) {
-    return CodePoint >= U'\u2018' && CodePoint <= U'\u201F';
+// CodePoint as Unicode writes it, "U+" and at least four hexadecimal digits.
+std::string UnicodeName(char32_t CodePoint) {
+    constexpr std::string_view Digits = "0123456789ABCDEF";
+    int Shift = 12;
+    while (Shift < 20 && (CodePoint >> (Shift + 4)) != 0) {
+        Shift += 4;
+    }
+    std::string Name = "U+";
+    for (; Shift >= 0; Shift -= 4) {
+        Name += Digits[(CodePoint >> Shift) & 0xFu];
+    }
+    return Name;
 }
 
-// Checks one name of a list, given as its line; returns its code points folded for case.
-std::u32string CheckName(const std::filesystem::path& File, int Line, const std::string& Name) {
+bool IsNameCharacter(char32_t CodePoint) {
+    return IsPlainLetter(CodePoint) || CodePoint == U' ' || CodePoint == U'\'';
+}
+
+// Why Name, which holds a character that is no letter, space or apostrophe, is refused: the
+// first such character, when Name is valid UTF-8.
+std::string ForeignCharacter(const std::string& Name) {
+    const auto CodePoints = DecodeUtf8(Name);
+    if (!CodePoints) {
+        return "name is not valid UTF-8";
+    }
+    const char32_t Other = *std::ranges::find_if_not(*CodePoints, IsNameCharacter);
+    return (IsControl(Other) ? "name holds the control character " + UnicodeName(Other)
+                             : "name \"" + Name + "\" holds \"" + EncodeUtf8({&Other, 1}) + "\" (" +
+                                   UnicodeName(Other) + ")") +
+           std::string(LettersRule);
+}
+
+// Checks one name of a list, given as its line; returns it folded for letter case.
+std::string CheckName(const std::filesystem::path& File, int Line, const std::string& Name) {
     if (Name.empty()) {
         Fail(File, Line, "empty name");
     }
-    const auto CodePoints = DecodeUtf8(Name);
-    if (!CodePoints) {
-        Fail(File, Line, "name is not valid UTF-8");
+    // Byte by byte: a letter, a space or an apostrophe is one byte of its own, so no byte of
+    // any other character passes.
+    if (!std::ranges::all_of(
+            Name, [](char Byte) { return IsNameCharacter(static_cast<unsigned char>(Byte)); })) {
+        Fail(File, Line, ForeignCharacter(Name));
     }
-    if (IsSpace(CodePoints->front()) || IsSpace(CodePoints->back())) {
-        Fail(File, Line, "name \"" + Name + "\" has white space at its start or end");
+    if (Name.front() == ' ' || Name.back() == ' ') {
+        Fail(File, Line, "name \"" + Name + "\" has a space at its start or end");
     }
-    if (std::ranges::any_of(*CodePoints, IsControl)) {
-        Fail(File, Line, "name holds a control character");
+    if (Name.find("  ") != std::string::npos) {
+        Fail(File, Line, "name \"" + Name + "\" has two spaces in a row");
     }
-    if (std::ranges::any_of(*CodePoints, IsCurlyQuote)) {
-        Fail(File, Line, "name \"" + Name + "\" holds a curly quote; use a straight ' or \"");
-    }
-    if (CodePoints->size() > MaxNameLength) {
+    if (Name.size() > MaxNameLength) {
         Fail(File, Line,
-             "name \"" + Name + "\" has " + std::to_string(CodePoints->size()) +
+             "name \"" + Name + "\" has " + std::to_string(Name.size()) +
                  " characters, more than " + std::to_string(MaxNameLength));
     }
-    std::u32string Folded;
-    std::ranges::transform(*CodePoints, std::back_inserter(Folded), FoldCase);
-    return Folded;
+    return FoldCase(Name);
 }
 
 std::string ReadCategory(const std::filesystem::path& File, std::istream& Input) {
@@ -81,13 +102,14 @@ std::string ReadCategory(const std::filesystem::path& File, std::istream& Input)
 std::vector<TListedName> ReadNameLists(const std::vector<std::filesystem::path>& Files) {
     std::vector<TListedName> Names;
     // Where each name was first seen, by category word and case-folded name.
-    std::map<std::pair<std::string, std::u32string>, std::string> FirstSeen;
+    std::map<std::pair<std::string, std::string>, std::string> FirstSeen;
     for (const std::filesystem::path& File : Files) {
         std::ifstream Input(File, std::ios::binary);
         if (!Input) {
             throw ENameListError(File.string() + ": cannot be read");
         }
         const std::string Category = ReadCategory(File, Input);
+        const std::size_t Before = Names.size();
         std::string Name;
         bool InComment = true;
         for (int Line = 2; std::getline(Input, Name); ++Line) {
@@ -111,6 +133,9 @@ std::vector<TListedName> ReadNameLists(const std::vector<std::filesystem::path>&
         }
         if (Input.bad()) {
             throw ENameListError(File.string() + ": cannot be read");
+        }
+        if (Names.size() == Before) {
+            throw ENameListError(File.string() + ": the list holds no names");
         }
     }
     return Names;

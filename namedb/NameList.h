@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-/// One row of the name database: a category word and a name, both UTF-8 text.
+/// One row of the name database: a category word and a name.
 struct TNameEntry {
     std::string Category;
     std::string Name;
@@ -25,8 +25,8 @@ struct TListedName {
     bool operator==(const TListedName&) const = default;
 };
 
-/// A name list that cannot be read or breaks a rule. The message starts with the file and
-/// the line ("black.txt:12: ").
+/// A name list that cannot be read or breaks a rule. The message starts with the file, and
+/// the line where one line is at fault ("black.txt:12: ").
 class ENameListError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -36,18 +36,19 @@ public:
 inline constexpr std::array<std::string_view, 9> CategoryWords = {
     "Appaloosa", "Black", "Black White", "Brown", "Female", "Gray", "Paint", "Palomino", "Red"};
 
-/// The longest name in characters (Unicode code points), spaces and punctuation included.
+/// The longest name in characters, spaces and apostrophes included.
 inline constexpr std::size_t MaxNameLength = 18;
 
 /// Reads the name lists Files, in order, and returns their names in file order, each with
 /// its file and line.
 ///
-/// A name list is UTF-8 text. Its first line is "Category: " followed by one of
-/// CategoryWords. Lines starting with "#" right after it are comments, skipped; every further
-/// line holds one name. Throws ENameListError, naming the file and line, when a file cannot
-/// be read, when its first line names no category word, for a "#" line after a name, and for
-/// a name that is empty, has white space at its start or end, is not valid UTF-8, holds a
-/// control character or a curly quote, or is longer than MaxNameLength; and for a name that
-/// stands twice in one category, across files as well, ignoring the letter case of ASCII and
-/// Latin-1 letters.
+/// A name list's first line is "Category: " followed by one of CategoryWords. Lines starting
+/// with "#" right after it are comments, skipped; every further line holds one name. A name
+/// is spelled as a registry accepts it: words of the letters A to Z, capital or small, and
+/// apostrophes, with one space between two words, and at most MaxNameLength characters.
+/// Throws ENameListError, naming the file and line, when a file cannot be read, when its
+/// first line names no category word, for a list without names, for a "#" line after a
+/// name, for a name spelled otherwise (the message names the first character that is no
+/// letter, space or apostrophe, the text being read as UTF-8), and for a name that stands
+/// twice in one category, across files as well, ignoring letter case.
 std::vector<TListedName> ReadNameLists(const std::vector<std::filesystem::path>& Files);

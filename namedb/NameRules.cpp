@@ -20,20 +20,15 @@ std::string PlaceOf(const TListedName& Name) {
     throw ENameListError(PlaceOf(Name) + ": name \"" + Name.Entry.Name + "\" " + Reason);
 }
 
-// The folded words of Name, which ReadNameLists has found to be valid UTF-8.
-std::vector<std::u32string> WordsOf(const TListedName& Name) {
-    return FoldedWords(DecodeUtf8(Name.Entry.Name).value_or(std::u32string()));
-}
-
 void CheckOtherCoats(const std::vector<TListedName>& Names,
                      const std::vector<std::string>& OtherCoats) {
-    std::map<std::u32string, std::string> Coats;
+    std::map<std::string, std::string> Coats;
     for (const std::string& Coat : OtherCoats) {
-        Coats.emplace(FoldWord(DecodeUtf8(Coat).value_or(std::u32string())), Coat);
+        Coats.emplace(FoldWord(Coat), Coat);
     }
     for (const TListedName& Name : Names) {
-        for (const std::u32string& Word : WordsOf(Name)) {
-            for (const std::u32string& Form : EndingForms(Word)) {
+        for (const std::string& Word : FoldedWords(Name.Entry.Name)) {
+            for (const std::string& Form : EndingForms(Word)) {
                 if (const auto Coat = Coats.find(Form); Coat != Coats.end()) {
                     Fail(Name, "holds the coat colour \"" + Coat->second +
                                    "\", which is none of the categories");
@@ -45,11 +40,11 @@ void CheckOtherCoats(const std::vector<TListedName>& Names,
 
 void CheckVariants(const std::vector<TListedName>& Names) {
     // The name each form was first seen in.
-    std::map<std::u32string, const TListedName*> Owners;
+    std::map<std::string, const TListedName*> Owners;
     for (const TListedName& Name : Names) {
-        const std::vector<std::u32string> Words = WordsOf(Name);
-        const std::u32string Joined = std::accumulate(Words.begin(), Words.end(), std::u32string());
-        for (const std::u32string& Form : EndingForms(Joined)) {
+        const std::vector<std::string> Words = FoldedWords(Name.Entry.Name);
+        const std::string Joined = std::accumulate(Words.begin(), Words.end(), std::string());
+        for (const std::string& Form : EndingForms(Joined)) {
             const auto [Owner, New] = Owners.try_emplace(Form, &Name);
             if (!New && Owner->second != &Name) {
                 Fail(Name, "is a variant of \"" + Owner->second->Entry.Name + "\" (" +
@@ -65,9 +60,9 @@ void CheckWordShares(const std::vector<TListedName>& Names) {
         ++Totals[Name.Entry.Category];
     }
     // By category, end ("start" or "end") and folded word, the names seen so far.
-    std::map<std::tuple<std::string, std::string, std::u32string>, int> Counts;
+    std::map<std::tuple<std::string, std::string, std::string>, int> Counts;
     for (const TListedName& Name : Names) {
-        const std::vector<std::u32string> Words = WordsOf(Name);
+        const std::vector<std::string> Words = FoldedWords(Name.Entry.Name);
         if (Words.size() < 2) {
             continue;
         }
@@ -80,7 +75,7 @@ void CheckWordShares(const std::vector<TListedName>& Names) {
             if (Count > Most) {
                 Fail(Name, "makes " + std::to_string(Count) + " of the " + std::to_string(Total) +
                                " names of " + Name.Entry.Category + " that " + End +
-                               " with the word \"" + EncodeUtf8(Word) + "\"; at most " +
+                               " with the word \"" + Word + "\"; at most " +
                                std::to_string(MaxWordShare) + " % (" + std::to_string(Most) +
                                ") may");
             }
@@ -95,9 +90,9 @@ std::vector<std::string> ReadOtherCoats(const std::filesystem::path& File) {
     if (!Input) {
         throw ENameListError(File.string() + ": cannot be read");
     }
-    std::set<std::u32string> CategoryParts;
+    std::set<std::string> CategoryParts;
     for (const std::string_view Category : CategoryWords) {
-        for (std::u32string& Part : FoldedWords(DecodeUtf8(Category).value_or(std::u32string()))) {
+        for (std::string& Part : FoldedWords(Category)) {
             CategoryParts.insert(std::move(Part));
         }
     }
@@ -108,19 +103,13 @@ std::vector<std::string> ReadOtherCoats(const std::filesystem::path& File) {
             continue;
         }
         const std::string Place = File.string() + ":" + std::to_string(Line) + ": ";
-        const auto CodePoints = DecodeUtf8(Word);
-        if (!CodePoints) {
-            throw ENameListError(Place + "not valid UTF-8");
-        }
-        const std::vector<std::u32string> Words = FoldedWords(*CodePoints);
-        const auto IsBreak = [](char32_t CodePoint) {
-            return CodePoint <= U' ' || (CodePoint >= 0x7F && CodePoint <= 0xA0) ||
-                   CodePoint == U'-';
+        const auto IsLetter = [](char Byte) {
+            return IsPlainLetter(static_cast<unsigned char>(Byte));
         };
-        if (Words.size() != 1 || std::ranges::any_of(*CodePoints, IsBreak)) {
-            throw ENameListError(Place + "\"" + Word + "\" is not one word");
+        if (Word.empty() || !std::ranges::all_of(Word, IsLetter)) {
+            throw ENameListError(Place + "\"" + Word + "\" is not one word of the letters A to Z");
         }
-        if (CategoryParts.contains(Words.front())) {
+        if (CategoryParts.contains(FoldWord(Word))) {
             throw ENameListError(Place + "\"" + Word + "\" is a word of a category");
         }
         Coats.push_back(Word);
@@ -136,4 +125,32 @@ void CheckNameRules(const std::vector<TListedName>& Names,
     CheckOtherCoats(Names, OtherCoats);
     CheckVariants(Names);
     CheckWordShares(Names);
+}
+
+void CheckListSizes(const std::vector<TListedName>& Names) {
+    for (const std::string_view Category : CategoryWords) {
+        int Count = 0;
+        std::vector<std::filesystem::path> Files;
+        for (const TListedName& Name : Names) {
+            if (Name.Entry.Category == Category) {
+                ++Count;
+                if (std::ranges::find(Files, Name.File) == Files.end()) {
+                    Files.push_back(Name.File);
+                }
+            }
+        }
+        const bool Capped = Category != "Female";
+        if (Count == 0 || (Count >= FewestNames && (!Capped || Count <= MostNames))) {
+            continue;
+        }
+        std::string Places;
+        for (const std::filesystem::path& File : Files) {
+            Places += (Places.empty() ? "" : ", ") + File.string();
+        }
+        throw ENameListError(
+            Places + ": category " + std::string(Category) + " holds " + std::to_string(Count) +
+            (Count == 1 ? " name" : " names") + "; it must hold " +
+            (Capped ? std::to_string(FewestNames) + " to " + std::to_string(MostNames)
+                    : "at least " + std::to_string(FewestNames)));
+    }
 }

@@ -10,17 +10,22 @@
 /// end with one word.
 inline constexpr int MaxWordShare = 10;
 
-/// Reads the coat colour words that are none of the categories from File: UTF-8 text with
-/// one word on each line; lines starting with "#" are comments.
+/// The fewest names a category may hold, and the most a coat colour's category may hold.
+/// Female, whose mares' names are of any coat, has no upper bound.
+inline constexpr int FewestNames = 100;
+inline constexpr int MostNames = 150;
+
+/// Reads the coat colour words that are none of the categories from File: one word of the
+/// letters A to Z on each line; lines starting with "#" are comments.
 ///
 /// Throws ENameListError, naming the file and line, when File cannot be read, and for a line
-/// that is not one word (empty, holding a space or hyphen, not valid UTF-8) or whose word,
-/// folded as FoldWord does, is a word of a category word (of "Black White": Black, White).
+/// that is not one word of the letters A to Z or whose word, folded as FoldWord does, is a
+/// word of a category word (of "Black White": Black, White).
 std::vector<std::string> ReadOtherCoats(const std::filesystem::path& File);
 
 /// Checks the rules that look at many names at once, over Names as ReadNameLists returns
-/// them. Words are compared folded as FoldWord does; names with their spaces, hyphens and
-/// apostrophes left out as well.
+/// them. Words are compared folded as FoldWord does; names with their spaces and apostrophes
+/// left out as well.
 ///
 /// Throws ENameListError, naming the file and line of the name at fault, for
 /// - a name holding a word that, or one of whose EndingForms, is a word of OtherCoats;
@@ -32,3 +37,8 @@ std::vector<std::string> ReadOtherCoats(const std::filesystem::path& File);
 ///   the share. The name at fault is the first one over it.
 void CheckNameRules(const std::vector<TListedName>& Names,
                     const std::vector<std::string>& OtherCoats);
+
+/// Checks that each category of Names, as ReadNameLists returns them, holds FewestNames to
+/// MostNames names, or for Female at least FewestNames. Throws ENameListError, naming the
+/// category's files, for the first category in CategoryWords order that does not.
+void CheckListSizes(const std::vector<TListedName>& Names);

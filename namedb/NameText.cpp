@@ -1,19 +1,11 @@
 #include "namedb/NameText.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
-// The plain letters of the small letters of Latin-1 from U+00DF (ß) to U+00FF (ÿ), in order;
-// "" for ÷.
-constexpr std::array<std::u32string_view, 0x21> PlainLatin1 = {
-    U"ss", U"a", U"a", U"a", U"a", U"a", U"a", U"ae", U"c", U"e",  U"e",
-    U"e",  U"e", U"i", U"i", U"i", U"i", U"d", U"n",  U"o", U"o",  U"o",
-    U"o",  U"o", U"",  U"o", U"u", U"u", U"u", U"u",  U"y", U"th", U"y"};
-
-bool IsVowel(char32_t Letter) {
-    return std::u32string_view(U"aeiouy").find(Letter) != std::u32string_view::npos;
+bool IsVowel(char Letter) {
+    return std::string_view("aeiouy").find(Letter) != std::string_view::npos;
 }
 
 } // namespace
@@ -61,36 +53,31 @@ std::optional<std::u32string> DecodeUtf8(std::string_view Text) {
     return CodePoints;
 }
 
-char32_t FoldCase(char32_t CodePoint) {
-    const bool Capital =
-        (CodePoint >= U'A' && CodePoint <= U'Z') ||
-        (CodePoint >= U'\u00C0' && CodePoint <= U'\u00DE' && CodePoint != U'\u00D7');
-    return Capital ? CodePoint + 0x20 : CodePoint;
+bool IsPlainLetter(char32_t CodePoint) {
+    return (CodePoint >= U'A' && CodePoint <= U'Z') || (CodePoint >= U'a' && CodePoint <= U'z');
 }
 
-std::u32string FoldWord(std::u32string_view Word) {
-    std::u32string Folded;
-    for (const char32_t CodePoint : Word) {
-        const char32_t Small = FoldCase(CodePoint);
-        if (Small == U'\'') {
-            continue;
-        }
-        if (Small >= U'\u00DF' && Small <= U'\u00FF' && Small != U'\u00F7') {
-            Folded += PlainLatin1[Small - U'\u00DF'];
-        } else if (Small == U'\u0152' || Small == U'\u0153') {
-            Folded += U"oe";
-        } else {
-            Folded += Small;
+std::string FoldCase(std::string_view Text) {
+    std::string Folded(Text);
+    for (char& Letter : Folded) {
+        if (Letter >= 'A' && Letter <= 'Z') {
+            Letter = static_cast<char>(Letter - 'A' + 'a');
         }
     }
     return Folded;
 }
 
-std::vector<std::u32string> FoldedWords(std::u32string_view Name) {
-    std::vector<std::u32string> Words;
+std::string FoldWord(std::string_view Word) {
+    std::string Folded = FoldCase(Word);
+    std::erase(Folded, '\'');
+    return Folded;
+}
+
+std::vector<std::string> FoldedWords(std::string_view Name) {
+    std::vector<std::string> Words;
     std::size_t Start = 0;
     while (Start <= Name.size()) {
-        const std::size_t End = std::min(Name.find_first_of(U" -\u00A0", Start), Name.size());
+        const std::size_t End = std::min(Name.find(' ', Start), Name.size());
         if (End > Start) {
             Words.push_back(FoldWord(Name.substr(Start, End - Start)));
         }
@@ -99,31 +86,30 @@ std::vector<std::u32string> FoldedWords(std::u32string_view Name) {
     return Words;
 }
 
-std::vector<std::u32string> EndingForms(const std::u32string& Folded) {
+std::vector<std::string> EndingForms(const std::string& Folded) {
     constexpr std::size_t ShortestStem = 3;
-    std::vector<std::u32string> Forms = {Folded};
-    const auto StemBefore = [&](std::u32string_view Ending) -> std::optional<std::u32string> {
+    std::vector<std::string> Forms = {Folded};
+    const auto StemBefore = [&](std::string_view Ending) -> std::optional<std::string> {
         if (Folded.size() < ShortestStem + Ending.size() || !Folded.ends_with(Ending)) {
             return std::nullopt;
         }
         return Folded.substr(0, Folded.size() - Ending.size());
     };
-    if (const auto Stem = StemBefore(U"s"); Stem && !Stem->ends_with(U's')) {
+    if (const auto Stem = StemBefore("s"); Stem && !Stem->ends_with('s')) {
         Forms.push_back(*Stem);
     }
-    if (const auto Stem = StemBefore(U"es");
-        Stem && (Stem->ends_with(U's') || Stem->ends_with(U'x') || Stem->ends_with(U'z') ||
-                 Stem->ends_with(U"ch") || Stem->ends_with(U"sh"))) {
+    if (const auto Stem = StemBefore("es");
+        Stem && (Stem->ends_with('s') || Stem->ends_with('x') || Stem->ends_with('z') ||
+                 Stem->ends_with("ch") || Stem->ends_with("sh"))) {
         Forms.push_back(*Stem);
     }
-    for (const std::u32string_view Ending :
-         {std::u32string_view(U"y"), std::u32string_view(U"ie")}) {
+    for (const std::string_view Ending : {std::string_view("y"), std::string_view("ie")}) {
         const auto Stem = StemBefore(Ending);
         if (!Stem) {
             continue;
         }
         Forms.push_back(*Stem);
-        Forms.push_back(*Stem + U'e');
+        Forms.push_back(*Stem + 'e');
         const std::size_t Size = Stem->size();
         if ((*Stem)[Size - 1] == (*Stem)[Size - 2] && !IsVowel(Stem->back())) {
             Forms.push_back(Stem->substr(0, Size - 1));

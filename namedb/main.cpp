@@ -22,6 +22,7 @@ int main(int Count, char* Arguments[]) {
         const std::vector<TListedName> Names =
             ReadNameLists(std::vector<std::filesystem::path>(Arguments + 3, Arguments + Count));
         CheckNameRules(Names, OtherCoats);
+        CheckListSizes(Names);
         std::vector<TNameEntry> Entries;
         Entries.reserve(Names.size());
         for (const TListedName& Name : Names) {

@@ -6,6 +6,8 @@
 #include "ui_main.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -197,6 +199,99 @@ private:
     QSize CentredFrame;
 };
 
+// The name as screen readers read it: a label (named by its caption, see SetUpAccessibility)
+// whose text is the name shown.
+class TNameAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TNameAccessible(QLabel* Name)
+        : QAccessibleWidget(Name, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType Type) override {
+        if (Type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(Type);
+    }
+
+    // The text: the name shown, and the part of it selected with the mouse; no caret, for the
+    // name takes no focus.
+    QString text(int Start, int End) const override { return Shown().mid(Start, End - Start); }
+    int characterCount() const override { return static_cast<int>(Shown().size()); }
+    int selectionCount() const override { return Label().hasSelectedText() ? 1 : 0; }
+    void selection(int Index, int* Start, int* End) const override {
+        *Start = *End = 0;
+        if (Index == 0 && Label().hasSelectedText()) {
+            *Start = Label().selectionStart();
+            *End = *Start + static_cast<int>(Label().selectedText().size());
+        }
+    }
+    void addSelection(int Start, int End) override { setSelection(0, Start, End); }
+    void removeSelection(int) override { Label().setSelection(0, 0); }
+    void setSelection(int, int Start, int End) override {
+        Label().setSelection(Start, End - Start);
+    }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int Offset, int* Start, int* End) const override {
+        *Start = *End = Offset;
+        return {};
+    }
+
+private:
+    QLabel& Label() const { return *static_cast<QLabel*>(widget()); }
+    QString Shown() const { return Label().text(); }
+};
+
+// The link as screen readers read it: a link named by the address it shows and opens, which
+// their press opens as a click does.
+class TLinkAccessible : public QAccessibleWidget {
+public:
+    explicit TLinkAccessible(QLabel* Link)
+        : QAccessibleWidget(Link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text Kind) const override {
+        if (Kind == QAccessible::Name || Kind == QAccessible::Value) {
+            return static_cast<QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(Kind);
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& Action) override {
+        if (Action != pressAction()) {
+            return;
+        }
+        // A click, which the window takes from the link's left-button release.
+        const QPointF Middle = QRectF(widget()->rect()).center();
+        QMouseEvent Release(QEvent::MouseButtonRelease, Middle, widget()->mapToGlobal(Middle),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget(), &Release);
+    }
+};
+
+// The window's own accessible objects: the window itself as a window, the name and the link.
+QAccessibleInterface* WindowAccessible(const QString& ClassName, QObject* Object) {
+    if (ClassName == QLatin1String("TFormMain")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Window);
+    }
+    auto* Label = qobject_cast<QLabel*>(Object);
+    if (ClassName != QLatin1String("QLabel") || Label == nullptr ||
+        qobject_cast<TFormMain*>(Label->window()) == nullptr) {
+        return nullptr;
+    }
+    if (Label->objectName() == QLatin1String("DogLabel")) {
+        return new TNameAccessible(Label);
+    }
+    if (Label->objectName() == QLatin1String("LabelLink")) {
+        return new TLinkAccessible(Label);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void OpenInBrowser(const QString& Address) {
@@ -215,6 +310,9 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
     , Controls(std::make_unique<Ui::TFormMain>())
     , CategoryListStyle(std::make_unique<TPlainListStyle>())
     , OpenWebAddress(std::move(WebOpener)) {
+    // The window, the name and the link are the accessible objects of WindowAccessible, which
+    // must be there before Qt first asks for them. Installing it again changes nothing.
+    QAccessible::installFactory(WindowAccessible);
     // The controls are made with the window's font and colours, and laid out once for them.
     SetUpWindow();
     Controls->setupUi(this);
@@ -222,6 +320,7 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
     // before anything that makes it.
     Controls->DogCategory->setStyle(CategoryListStyle.get());
     SetUpLabels();
+    SetUpAccessibility();
     setWindowTitle(FromUtf8(WindowCaption()));
     QIcon Icon;
     for (const int Size : {16, 32, 48}) {
@@ -294,6 +393,14 @@ void TFormMain::SetUpLabels() {
     LinkFont.setUnderline(true);
     Controls->LabelLink->setFont(LinkFont);
     SetColour(*Controls->LabelLink, QPalette::WindowText, Qt::blue);
+}
+
+void TFormMain::SetUpAccessibility() {
+    // The captions label the controls in them for screen readers too: the list, whose selected
+    // entry is its accessible name, and the name, whose accessible name is the caption.
+    Controls->GroupBox1->setTitle(FromUtf8(NameCaption));
+    Controls->GroupBox2->setTitle(FromUtf8(CategoryCaption));
+    Controls->DogLabel->setAccessibleName(FromUtf8(NameCaption));
 }
 
 void TFormMain::ScaleToDefaultFont() {

@@ -53,6 +53,7 @@ private:
 
     void SetUpWindow();
     void SetUpLabels();
+    void SetUpAccessibility();
     void ScaleToDefaultFont();
     void PlaceName();
     // Copy, from the name's context menu or Ctrl+C: the selected part of the name, or the

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, NameDatabaseToolTest,
     ::testing::Values(
         ToolCase{"BadName", "Roan\n", "Category: Red\nCopper\nCopper \n",
-                 ":3: name \"Copper \" has white space at its start or end", false},
+                 ":3: name \"Copper \" has a space at its start or end", false},
         ToolCase{"OtherCoat", "# Coats\nRoan\n", "Category: Red\nCopper\nStrawberry Roan\n",
                  ":3: name \"Strawberry Roan\" holds the coat colour \"Roan\", which is none of "
                  "the categories",
@@ -143,6 +143,18 @@ TEST_F(NameDatabaseWriterTest, ToolNamesBothPlacesOfAVariant) {
     EXPECT_EQ(RunTool({Path, Coats, Black, Red}),
               std::pair(1, "tavrilo-makedb: " + Red + ":3: name \"Soot\" is a variant of " +
                                "\"Sooty\" (" + Black + ":4); keep one of the two\n"));
+    EXPECT_FALSE(std::filesystem::exists(Path));
+}
+
+TEST_F(NameDatabaseWriterTest, ToolRejectsACategoryOfTooFewNames) {
+    const std::string Path = PathOf("tavrilo.db3");
+    const std::string Coats = PathOf("other-coats.txt");
+    const std::string Red = PathOf("red.txt");
+    std::ofstream(Coats, std::ios::binary) << "Roan\n";
+    std::ofstream(Red, std::ios::binary) << "Category: Red\nCopper\n";
+    EXPECT_EQ(RunTool({Path, Coats, Red}),
+              std::pair(1, "tavrilo-makedb: " + Red +
+                               ": category Red holds 1 name; it must hold 100 to 150\n"));
     EXPECT_FALSE(std::filesystem::exists(Path));
 }
 

@@ -28,7 +28,7 @@ protected:
 struct BadListCase {
     const char* Name;
     const char* Content;
-    int Line;
+    int Line; // 0 when the fault is the whole file's.
     const char* Reason;
 };
 
@@ -38,51 +38,78 @@ class NameListBadLineTest : public NameListTest,
 TEST_P(NameListBadLineTest, RejectsWithFileLineAndReason) {
     const std::string Path = Write("black.txt", GetParam().Content);
     const std::string Message = Rejection({Path});
-    EXPECT_TRUE(Message.starts_with(Path + ":" + std::to_string(GetParam().Line) + ": "))
-        << Message;
+    const std::string Line = GetParam().Line == 0 ? "" : ":" + std::to_string(GetParam().Line);
+    EXPECT_TRUE(Message.starts_with(Path + Line + ": ")) << Message;
     EXPECT_NE(Message.find(GetParam().Reason), std::string::npos) << Message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, NameListBadLineTest,
-    ::testing::Values(
-        BadListCase{"EmptyFile", "", 1, "the first line must be \"Category: \""},
-        BadListCase{"NoCategoryLine", "Onyx\nRaven\n", 1, "the first line must be"},
-        BadListCase{"UnknownCategoryWord", "Category: Blak\nOnyx\n", 1,
-                    "unknown category word \"Blak\""},
-        BadListCase{"CategoryWordInWrongCase", "Category: black\nOnyx\n", 1,
-                    "unknown category word \"black\""},
-        BadListCase{"EmptyLine", "Category: Black\nOnyx\n\nRaven\n", 3, "empty name"},
-        BadListCase{"EmptyLineAtEnd", "Category: Black\nOnyx\n\n", 3, "empty name"},
-        BadListCase{"LeadingSpace", "Category: Black\n Onyx\n", 2, "white space"},
-        BadListCase{"TrailingSpace", "Category: Black\nOnyx \n", 2, "white space"},
-        BadListCase{"CarriageReturn", "Category: Black\nOnyx\r\n", 2, "white space"},
-        BadListCase{"TrailingNoBreakSpace", "Category: Black\nOnyx\xC2\xA0\n", 2, "white space"},
-        BadListCase{"Latin1Byte", "Category: Black\nCaf\xE9 Noir\n", 2, "not valid UTF-8"},
-        BadListCase{"CutSequence", "Category: Black\nOnyx\nCaf\xC3\n", 3, "not valid UTF-8"},
-        BadListCase{"StrayContinuationByte", "Category: Black\n\x80Onyx\n", 2, "not valid UTF-8"},
-        BadListCase{"OverlongForm", "Category: Black\nOn\xC1\xB9x\n", 2, "not valid UTF-8"},
-        BadListCase{"Surrogate", "Category: Black\nOnyx\xED\xA0\x80\n", 2, "not valid UTF-8"},
-        BadListCase{"BeyondUnicode", "Category: Black\nOnyx\xF4\x90\x80\x80\n", 2,
-                    "not valid UTF-8"},
-        BadListCase{"Tab", "Category: Black\nBlack\tJack\n", 2, "control character"},
-        BadListCase{"CurlyApostrophe", "Category: Black\nRaven’s Wing\n", 2, "curly quote"},
-        BadListCase{"CurlyDoubleQuotes", "Category: Black\n“Onyx”\n", 2, "curly quote"},
-        BadListCase{"NineteenCharacters", "Category: Black\nPrince of Darkness!\n", 2,
-                    "has 19 characters, more than 18"},
-        BadListCase{"NineteenAccentedCharacters", "Category: Black\nCafé Crème Brûlées!\n", 2,
-                    "has 19 characters"},
-        BadListCase{"CommentAfterAName", "Category: Black\n# Dark coats.\nOnyx\n# More\n", 4,
-                    "a comment line stands only in the block after the first line"},
-        BadListCase{"CommentAfterAnEmptyLine", "Category: Black\n\n# Dark coats.\n", 2,
-                    "empty name"},
-        BadListCase{"SameNameTwice", "Category: Black\nOnyx\nRaven\nOnyx\n", 4,
-                    "name \"Onyx\" stands twice in category Black (first at "},
-        BadListCase{"SameNameInOtherCase", "Category: Black\nBlack Jack\nblack jack\n", 3,
-                    "stands twice"},
-        BadListCase{"SameAccentedNameInOtherCase", "Category: Black\nÉbène\néBÈNE\n", 3,
-                    "stands twice"}),
+    ::testing::Values(BadListCase{"EmptyFile", "", 1, "the first line must be \"Category: \""},
+                      BadListCase{"NoCategoryLine", "Onyx\nRaven\n", 1, "the first line must be"},
+                      BadListCase{"UnknownCategoryWord", "Category: Blak\nOnyx\n", 1,
+                                  "unknown category word \"Blak\""},
+                      BadListCase{"CategoryWordInWrongCase", "Category: black\nOnyx\n", 1,
+                                  "unknown category word \"black\""},
+                      BadListCase{"EmptyLine", "Category: Black\nOnyx\n\nRaven\n", 3, "empty name"},
+                      BadListCase{"EmptyLineAtEnd", "Category: Black\nOnyx\n\n", 3, "empty name"},
+                      BadListCase{"CommentAfterAName",
+                                  "Category: Black\n# Dark coats.\nOnyx\n# More\n", 4,
+                                  "a comment line stands only in the block after the first line"},
+                      BadListCase{"CommentAfterAnEmptyLine", "Category: Black\n\n# Dark coats.\n",
+                                  2, "empty name"},
+                      BadListCase{"NoNamesAfterTheComments", "Category: Black\n# Dark coats.\n", 0,
+                                  "the list holds no names"},
+                      BadListCase{"SameNameTwice", "Category: Black\nOnyx\nRaven\nOnyx\n", 4,
+                                  "name \"Onyx\" stands twice in category Black (first at "},
+                      BadListCase{"SameNameInOtherCase",
+                                  "Category: Black\nBlack Jack\nblack jack\n", 3, "stands twice"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+// How the reason for a character that no name may hold ends.
+const std::string OnlyLetters = "; a name holds only the letters A to Z, spaces and apostrophes";
+
+struct SpellingCase {
+    const char* Name;
+    std::string Reason; // After "black.txt:2: "; "" when the name is accepted.
+};
+
+class NameSpellingTest : public NameListTest, public ::testing::WithParamInterface<SpellingCase> {};
+
+TEST_P(NameSpellingTest, AcceptsLettersSpacesAndApostrophesOnly) {
+    const std::string Path =
+        Write("black.txt", "Category: Black\n" + std::string(GetParam().Name) + "\n");
+    const std::string& Reason = GetParam().Reason;
+    EXPECT_EQ(Rejection({Path}), Reason.empty() ? "" : Path + ":2: " + Reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameSpellingTest,
+    ::testing::Values(
+        SpellingCase{"Onyx", ""}, SpellingCase{"X", ""}, SpellingCase{"black jack", ""},
+        SpellingCase{"Man o' War", ""}, SpellingCase{"'Tis Night", ""},
+        SpellingCase{"Smoke on the Water", ""},
+        SpellingCase{"Smoke on the Waters", "name \"Smoke on the Waters\" has 19 characters, "
+                                            "more than 18"},
+        SpellingCase{"", "empty name"},
+        SpellingCase{" Onyx", "name \" Onyx\" has a space at its start or end"},
+        SpellingCase{"Onyx ", "name \"Onyx \" has a space at its start or end"},
+        SpellingCase{"Black  Jack", "name \"Black  Jack\" has two spaces in a row"},
+        SpellingCase{"Zo\u00EB", "name \"Zo\u00EB\" holds \"\u00EB\" (U+00EB)" + OnlyLetters},
+        SpellingCase{"Frou-Frou", "name \"Frou-Frou\" holds \"-\" (U+002D)" + OnlyLetters},
+        SpellingCase{"Onyx 2", "name \"Onyx 2\" holds \"2\" (U+0032)" + OnlyLetters},
+        SpellingCase{"Jet.", "name \"Jet.\" holds \".\" (U+002E)" + OnlyLetters},
+        SpellingCase{"Raven\u2019s Wing",
+                     "name \"Raven\u2019s Wing\" holds \"\u2019\" (U+2019)" + OnlyLetters},
+        SpellingCase{"Onyx\u00A0", "name \"Onyx\u00A0\" holds \"\u00A0\" (U+00A0)" + OnlyLetters},
+        SpellingCase{"Star\U0001F31F",
+                     "name \"Star\U0001F31F\" holds \"\U0001F31F\" (U+1F31F)" + OnlyLetters},
+        SpellingCase{"Black\tJack", "name holds the control character U+0009" + OnlyLetters},
+        SpellingCase{"Onyx\r", "name holds the control character U+000D" + OnlyLetters},
+        SpellingCase{"Caf\xE9 Noir", "name is not valid UTF-8"},
+        SpellingCase{"On\xC1\xB9x", "name is not valid UTF-8"},
+        SpellingCase{"Onyx\xED\xA0\x80", "name is not valid UTF-8"}),
+    [](const auto& Info) { return "Case" + std::to_string(Info.index); });
 
 TEST_F(NameListTest, DuplicateReportsWhereTheNameFirstStood) {
     const std::string First = Write("black.txt", "Category: Black\nOnyx\nRaven\n");
@@ -98,21 +125,17 @@ TEST_F(NameListTest, MissingFileIsReported) {
 }
 
 TEST_F(NameListTest, GoodListsReadInFileOrder) {
-    // Eighteen characters of which four are accented, a straight apostrophe, a name in two
-    // categories, names that differ in a letter only, and no line end after the last name;
-    // comment lines after the first line, one of them empty but for its "#", are skipped.
+    // A name in two categories, names that differ in a letter only, and no line end after the
+    // last name; comment lines after the first line, one of them empty but for its "#", are
+    // skipped.
     const std::string Black =
         Write("black.txt", "Category: Black\n# Names for coats\n#\n#  as dark as night.\n"
-                           "Café Crème Brûlées\nMan o' War\nShadow\nSmoke on the Water\nZoë\nZoe");
-    const std::string Female = Write("female.txt", "Category: Female\nShadow\nZoë\n");
-    const std::vector<TListedName> Expected = {{{"Black", "Café Crème Brûlées"}, Black, 5},
-                                               {{"Black", "Man o' War"}, Black, 6},
-                                               {{"Black", "Shadow"}, Black, 7},
-                                               {{"Black", "Smoke on the Water"}, Black, 8},
-                                               {{"Black", "Zoë"}, Black, 9},
-                                               {{"Black", "Zoe"}, Black, 10},
-                                               {{"Female", "Shadow"}, Female, 2},
-                                               {{"Female", "Zoë"}, Female, 3}};
+                           "Man o' War\nShadow\nZoe\nZoey");
+    const std::string Female = Write("female.txt", "Category: Female\nShadow\nZoe\n");
+    const std::vector<TListedName> Expected = {
+        {{"Black", "Man o' War"}, Black, 5}, {{"Black", "Shadow"}, Black, 6},
+        {{"Black", "Zoe"}, Black, 7},        {{"Black", "Zoey"}, Black, 8},
+        {{"Female", "Shadow"}, Female, 2},   {{"Female", "Zoe"}, Female, 3}};
     EXPECT_EQ(ReadNameLists({Black, Female}), Expected);
 }
 

@@ -24,16 +24,36 @@ protected:
         return Path;
     }
 
-    // The message CheckNameRules throws for the lists Files and the coat words OtherCoats, or
-    // "" when it throws nothing.
-    static std::string Rejection(const std::vector<std::filesystem::path>& Files,
-                                 const std::vector<std::string>& OtherCoats = {"Roan"}) {
+    // The message Check throws, or "" when it throws nothing.
+    template <class TCheck> static std::string MessageOf(const TCheck& Check) {
         try {
-            CheckNameRules(ReadNameLists(Files), OtherCoats);
+            Check();
         } catch (const ENameListError& Error) {
             return Error.what();
         }
         return "";
+    }
+
+    // The message CheckNameRules throws for the lists Files and the coat words OtherCoats, or
+    // "" when it throws nothing.
+    static std::string Rejection(const std::vector<std::filesystem::path>& Files,
+                                 const std::vector<std::string>& OtherCoats = {"Roan"}) {
+        return MessageOf([&] { CheckNameRules(ReadNameLists(Files), OtherCoats); });
+    }
+
+    // The message CheckListSizes throws for the lists Files, or "" when it throws nothing.
+    static std::string SizeRejection(const std::vector<std::filesystem::path>& Files) {
+        return MessageOf([&] { CheckListSizes(ReadNameLists(Files)); });
+    }
+
+    // Count names, no two alike: "Horse aa", "Horse ab", and on from the one at First.
+    static std::vector<std::string> ManyNames(int Count, int First = 0) {
+        std::vector<std::string> Names;
+        for (int Index = First; Index < First + Count; ++Index) {
+            Names.push_back(std::string("Horse ") + static_cast<char>('a' + Index / 26) +
+                            static_cast<char>('a' + Index % 26));
+        }
+        return Names;
     }
 
     // Names, then the first Count fillers.
@@ -67,10 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The same name, folded.
         VariantCase{"Shadow", "Shadow", true}, VariantCase{"Shadow", "SHADOW", true},
-        VariantCase{"Zoë", "Zoe", true}, VariantCase{"Ébène", "EBENE", true},
         VariantCase{"Black Jack", "Blackjack", true}, VariantCase{"Lady Bird", "Ladybird", true},
-        VariantCase{"Frou-Frou", "Frou Frou", true}, VariantCase{"Man o' War", "Man O War", true},
-        VariantCase{"Encyclopædia", "Encyclopaedia", true},
+        VariantCase{"Frou Frou", "Froufrou", true}, VariantCase{"Man o' War", "Man O War", true},
         // A plural or diminutive ending on one side or both.
         VariantCase{"Dot", "Dots", true}, VariantCase{"Dot", "Dottie", true},
         VariantCase{"Dotty", "Dottie", true}, VariantCase{"Spots", "Spotty", true},
@@ -126,8 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                       10,
                       4,
                       "that end with the word \"star\""},
-        WordShareCase{"FoldedWords", {"Café Noir", "CAFE Society"}, 10, 3, "word \"cafe\""},
-        WordShareCase{"HyphenSplitsWords", {"Jet-Black", "Coal Black"}, 10, 3, "end with"},
+        WordShareCase{"FoldedWords", {"Cafe Noir", "CAFE Society"}, 10, 3, "word \"cafe\""},
+        WordShareCase{
+            "ApostrophesLeftOut", {"Raven's Wing", "Ravens Nest"}, 10, 3, "word \"ravens\""},
         WordShareCase{"OneWordNamesDoNotCount", {"Midnight", "Midnight Oil"}, 10, 0, ""},
         WordShareCase{
             "OneWordInTheMiddleOnly", {"After Midnight Oil", "Past Midnight Sun"}, 10, 0, ""}),
@@ -142,6 +161,45 @@ TEST_F(NameRulesTest, SharesCountByCategory) {
     EXPECT_TRUE(Rejection({Black, MoreBlack}).starts_with(MoreBlack + ":2: "));
 }
 
+struct SizeCase {
+    const char* Category;
+    int Count;
+    bool Accepted;
+};
+
+class ListSizeTest : public NameRulesTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(ListSizeTest, HoldsAHundredToAHundredAndFiftyNames) {
+    const SizeCase& Case = GetParam();
+    const std::string List = WriteList("list.txt", Case.Category, ManyNames(Case.Count));
+    const std::string Bounds =
+        std::string(Case.Category) == "Female" ? "at least 100" : "100 to 150";
+    EXPECT_EQ(SizeRejection({List}), Case.Accepted ? ""
+                                                   : List + ": category " + Case.Category +
+                                                         " holds " + std::to_string(Case.Count) +
+                                                         " names; it must hold " + Bounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ListSizeTest,
+                         ::testing::Values(SizeCase{"Red", 99, false}, SizeCase{"Red", 100, true},
+                                           SizeCase{"Red", 150, true}, SizeCase{"Red", 151, false},
+                                           SizeCase{"Female", 99, false},
+                                           SizeCase{"Female", 200, true}),
+                         [](const auto& Info) {
+                             return std::string(Info.param.Category) +
+                                    std::to_string(Info.param.Count);
+                         });
+
+TEST_F(NameRulesTest, SizesCountByCategoryAcrossFiles) {
+    const std::string Black = WriteList("black.txt", "Black", ManyNames(60));
+    const std::string MoreBlack = WriteList("more-black.txt", "Black", ManyNames(40, 60));
+    const std::string Fewer = WriteList("fewer-black.txt", "Black", ManyNames(39, 60));
+    const std::string Red = WriteList("red.txt", "Red", ManyNames(100));
+    EXPECT_EQ(SizeRejection({Black, Red, MoreBlack}), "");
+    EXPECT_EQ(SizeRejection({Red, Black, Fewer}),
+              Black + ", " + Fewer + ": category Black holds 99 names; it must hold 100 to 150");
+}
+
 struct CoatCase {
     const char* Name;
     bool Holds;
@@ -151,7 +209,7 @@ class OtherCoatTest : public NameRulesTest, public ::testing::WithParamInterface
 
 TEST_P(OtherCoatTest, RefusesAWholeCoatWord) {
     const std::string Red = WriteList("red.txt", "Red", {"Copper", GetParam().Name});
-    const std::string Message = Rejection({Red}, {"Dun", "Roan", "Crème"});
+    const std::string Message = Rejection({Red}, {"Dun", "Roan", "Creme"});
     if (GetParam().Holds) {
         EXPECT_TRUE(Message.starts_with(Red + ":3: name \"" + GetParam().Name +
                                         "\" holds the coat colour \""))
@@ -164,11 +222,10 @@ TEST_P(OtherCoatTest, RefusesAWholeCoatWord) {
 INSTANTIATE_TEST_SUITE_P(Names, OtherCoatTest,
                          ::testing::Values(CoatCase{"Dun", true}, CoatCase{"Strawberry Roan", true},
                                            CoatCase{"ROAN Star", true}, CoatCase{"Roans", true},
-                                           CoatCase{"Dunny", true}, CoatCase{"Red-Dun", true},
+                                           CoatCase{"Dunny", true}, CoatCase{"Red Dun", true},
                                            CoatCase{"Creme Puff", true}, CoatCase{"Dune", false},
                                            CoatCase{"Dunes", false}, CoatCase{"Roanoke", false},
-                                           CoatCase{"Undun", false},
-                                           CoatCase{"Crème Brûlée", true}),
+                                           CoatCase{"Undun", false}),
                          [](const auto& Info) { return "Case" + std::to_string(Info.index); });
 
 struct CoatFileCase {
@@ -196,14 +253,17 @@ TEST_P(OtherCoatFileTest, RejectsWithFileLineAndReason) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, OtherCoatFileTest,
     ::testing::Values(
-        CoatFileCase{"EmptyLine", "Roan\n\nDun\n", 2, "\"\" is not one word"},
-        CoatFileCase{"TwoWords", "# Coats\nBlue Roan\n", 2, "\"Blue Roan\" is not one word"},
-        CoatFileCase{"Hyphen", "Red-Dun\n", 1, "\"Red-Dun\" is not one word"},
-        CoatFileCase{"CarriageReturn", "Roan\r\n", 1, "\"Roan\r\" is not one word"},
-        CoatFileCase{"NotUtf8", "Roan\nCr\xE8me\n", 2, "not valid UTF-8"},
+        CoatFileCase{"EmptyLine", "Roan\n\nDun\n", 2, "\"\" is not one word of the letters A to Z"},
+        CoatFileCase{"TwoWords", "# Coats\nBlue Roan\n", 2,
+                     "\"Blue Roan\" is not one word of the letters A to Z"},
+        CoatFileCase{"Hyphen", "Red-Dun\n", 1, "\"Red-Dun\" is not one word of the letters A to Z"},
+        CoatFileCase{"CarriageReturn", "Roan\r\n", 1,
+                     "\"Roan\r\" is not one word of the letters A to Z"},
+        CoatFileCase{"Accent", "Roan\nCr\u00E8me\n", 2,
+                     "\"Cr\u00E8me\" is not one word of the letters A to Z"},
         CoatFileCase{"CategoryWord", "Roan\nPalomino\n", 2, "\"Palomino\" is a word of a category"},
         CoatFileCase{"WordOfACategory", "white\n", 1, "\"white\" is a word of a category"},
-        CoatFileCase{"CategoryWordFolded", "GRÄY\n", 1, "\"GRÄY\" is a word of a category"}),
+        CoatFileCase{"CategoryWordFolded", "GRAY\n", 1, "\"GRAY\" is a word of a category"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(NameRulesTest, OtherCoatsSkipsCommentsAndKeepsTheWords) {

@@ -1,6 +1,7 @@
 #include "db/SqliteDatabase.h"
 #include "db/SqliteQueryResults.h"
 #include "namedb/NameList.h"
+#include "namedb/NameRules.h"
 #include "names/Names.h"
 
 #include <filesystem>
@@ -30,7 +31,7 @@ TEST_F(ShippedDatabaseTest, EveryCategoryYieldsNames) {
     }
 }
 
-TEST_F(ShippedDatabaseTest, EachCategoryWordHasAtLeast150Names) {
+TEST_F(ShippedDatabaseTest, EachCategoryWordHoldsAFullList) {
     std::map<std::string, int> Counts;
     const auto Results =
         Database->Query("SELECT horse_color, COUNT(*) FROM horse_name GROUP BY horse_color");
@@ -39,7 +40,10 @@ TEST_F(ShippedDatabaseTest, EachCategoryWordHasAtLeast150Names) {
     }
     ASSERT_EQ(Counts.size(), CategoryWords.size());
     for (const std::string_view Word : CategoryWords) {
-        EXPECT_GE(Counts[std::string(Word)], 150) << Word;
+        EXPECT_GE(Counts[std::string(Word)], FewestNames) << Word;
+        if (Word != "Female") {
+            EXPECT_LE(Counts[std::string(Word)], MostNames) << Word;
+        }
     }
 }
 

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <string>
 #include <system_error>
 // commctrl.h and shellapi.h need the declarations of windows.h before them.
 // clang-format off
 #include <windows.h>
 #include <commctrl.h>
+#include <oleacc.h>
 #include <shellapi.h>
 #include <windowsx.h>
 // clang-format on
@@ -32,6 +34,23 @@ constexpr const wchar_t* NameFamily = L"Arial Black";
 
 constexpr COLORREF NameColour = RGB(255, 0, 0);
 constexpr COLORREF LinkColour = RGB(0, 0, 255);
+
+// UI Automation's LiveSetting property, which makes an object a live region, and its polite
+// value: screen readers speak the object when it reports a change, once they are done speaking.
+constexpr GUID LiveSettingProperty{
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG LivePolite = 1;
+
+// The accessible name of the name label showing Text: the caption, then the name. Screen
+// readers speak a live region's name when it reports a change, so the name is in it.
+std::wstring NameAccessibleName(const std::wstring& Text) {
+    std::wstring Name = Utf16(NameCaption);
+    if (!Text.empty()) {
+        Name += L' ';
+        Name += Text;
+    }
+    return Name;
+}
 
 [[noreturn]] void ThrowLastError(const char* What) {
     throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), What);
@@ -204,6 +223,19 @@ struct TGlobalFree {
 
 } // namespace
 
+void Win32Detail::TReleaseAccessibility::operator()(IAccPropServices* Services) const {
+    Services->Release();
+}
+
+Win32Detail::TComApartment::TComApartment()
+    : Entered(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+
+Win32Detail::TComApartment::~TComApartment() {
+    if (Entered) {
+        CoUninitialize();
+    }
+}
+
 std::wstring Utf16(std::string_view Utf8) {
     const int Size = static_cast<int>(std::min<std::size_t>(Utf8.size(), INT_MAX));
     const int Length = MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), Size, nullptr, 0);
@@ -275,6 +307,7 @@ TFormMain::TFormMain(TWebOpener WebOpener, TMessageShower MessageShower)
     SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(BigIcon.get()));
     SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(SmallIcon.get()));
     CreateControls();
+    SetUpAccessibility();
     CentreOnScreen(Handle());
 
     FormCreate();
@@ -282,6 +315,7 @@ TFormMain::TFormMain(TWebOpener WebOpener, TMessageShower MessageShower)
 
 TFormMain::~TFormMain() {
     FormDestroy();
+    ClearAccessibility();
     // The window goes first, while the fonts, icons and menu it uses are still there.
     Window.reset();
 }
@@ -381,11 +415,11 @@ void TFormMain::CreateControls() {
     const HFONT Default = DefaultFont.get();
     // Created in the tab order; the name and the link take no focus. A group box holding a
     // control that takes the focus is a control parent, so that Tab goes into it.
-    GroupBox1 = Make(Handle(), WC_BUTTONW, L"Your Horse Name is:", BS_GROUPBOX, 0,
+    GroupBox1 = Make(Handle(), WC_BUTTONW, Utf16(NameCaption), BS_GROUPBOX, 0,
                      DesignOf("GroupBox1"), GroupBox1Id, Default);
     DogLabel = Make(GroupBox1, WC_STATICW, L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0,
                     DesignOf("DogLabel"), DogLabelId, NameFont.get());
-    GroupBox2 = Make(Handle(), WC_BUTTONW, L"My Horse is:", BS_GROUPBOX, WS_EX_CONTROLPARENT,
+    GroupBox2 = Make(Handle(), WC_BUTTONW, Utf16(CategoryCaption), BS_GROUPBOX, WS_EX_CONTROLPARENT,
                      DesignOf("GroupBox2"), GroupBox2Id, Default);
     // A drop-down list's height is that of the opened list; its closed height comes below.
     constexpr TDesignRect DogCategoryDesign = DesignOf("DogCategory");
@@ -507,6 +541,55 @@ void TFormMain::CopyName() {
     }
 }
 
+void TFormMain::SetUpAccessibility() {
+    IAccPropServices* Services = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IAccPropServices, reinterpret_cast<void**>(&Services)))) {
+        return;
+    }
+    Accessibility.reset(Services);
+    // Windows names a list by a label before it, which this one has not: its caption names it.
+    // Its value stays Windows' own, the selected entry.
+    Accessibility->SetHwndPropStr(DogCategory, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                  PROPID_ACC_NAME, Utf16(CategoryCaption).c_str());
+    VARIANT Value{};
+    Value.vt = VT_I4;
+    Value.lVal = LivePolite;
+    Accessibility->SetHwndProp(DogLabel, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                               LiveSettingProperty, Value);
+    // The name starts empty.
+    DescribeName({});
+    // The link: a link, not static text, with the address it opens as its value.
+    Value.lVal = ROLE_SYSTEM_LINK;
+    Accessibility->SetHwndProp(LabelLink, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                               PROPID_ACC_ROLE, Value);
+    Accessibility->SetHwndPropStr(LabelLink, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                  PROPID_ACC_VALUE, Utf16(WebAddress()).c_str());
+}
+
+void TFormMain::DescribeName(const std::wstring& Text) {
+    if (!Accessibility) {
+        return;
+    }
+    Accessibility->SetHwndPropStr(DogLabel, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                  PROPID_ACC_NAME, NameAccessibleName(Text).c_str());
+    Accessibility->SetHwndPropStr(DogLabel, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                  PROPID_ACC_VALUE, Text.c_str());
+}
+
+void TFormMain::ClearAccessibility() {
+    if (!Accessibility) {
+        return;
+    }
+    const MSAAPROPID Annotated[] = {PROPID_ACC_NAME, PROPID_ACC_VALUE, PROPID_ACC_ROLE,
+                                    LiveSettingProperty};
+    for (const HWND Control : {DogCategory, DogLabel, LabelLink}) {
+        Accessibility->ClearHwndProps(Control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                      Annotated, static_cast<int>(std::size(Annotated)));
+    }
+    Accessibility.reset();
+}
+
 void TFormMain::FormCreate() {
     NameDatabase = OpenNameDatabase(*this);
 }
@@ -536,6 +619,12 @@ void TFormMain::ShowName(std::string_view Name) {
     // The name is data: shown as plain text, decoded from its UTF-8 bytes.
     const std::wstring Text = Utf16(Name);
     SetWindowTextW(DogLabel, Text.c_str());
+    // Screen readers learn of the new name, wherever their focus is: the live region reports
+    // its change, and its accessible name and value follow the text.
+    DescribeName(Text);
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, DogLabel, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, DogLabel, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(LiveRegionChangedEvent, DogLabel, OBJID_CLIENT, CHILDID_SELF);
     // Sized to the text on one line (the layout's width while empty), at the layout's left, and
     // in the middle of the group box's frame, which runs from half a caption below the box's
     // top to its bottom; its lines are as wide at the top as at the bottom.

@@ -10,6 +10,7 @@
 #include <windows.h>
 
 class TSqliteDatabase;
+struct IAccPropServices;
 
 /// Utf8 as UTF-16, for the W functions of Windows. Bytes that are not UTF-8 become replacement
 /// characters.
@@ -47,6 +48,10 @@ enum TControlId : int {
 /// The command of the name's Copy (its right-click menu and Ctrl+C).
 inline constexpr int CopyNameCommand = 200;
 
+/// The accessibility event of a live region's change (EVENT_OBJECT_LIVEREGIONCHANGED), which
+/// Windows 8 brought; earlier systems pass it on as an event they do not know.
+inline constexpr DWORD LiveRegionChangedEvent = 0x8019;
+
 namespace Win32Detail {
 struct TDestroyWindow {
     void operator()(HWND Window) const { DestroyWindow(Window); }
@@ -62,6 +67,20 @@ struct TDestroyMenu {
 };
 struct TDestroyAcceleratorTable {
     void operator()(HACCEL Table) const { DestroyAcceleratorTable(Table); }
+};
+struct TReleaseAccessibility {
+    void operator()(IAccPropServices* Services) const;
+};
+// COM, entered on the thread for the object's life (the accessibility services need it).
+class TComApartment {
+public:
+    TComApartment();
+    ~TComApartment();
+    TComApartment(const TComApartment&) = delete;
+    TComApartment& operator=(const TComApartment&) = delete;
+
+private:
+    bool Entered;
 };
 } // namespace Win32Detail
 
@@ -116,6 +135,11 @@ private:
     LRESULT ColourStatic(HWND Control, HDC Context);
     void ShowNameMenu(LPARAM ScreenPoint);
     void CopyName();
+    // What screen readers read beyond what Windows tells them of the controls: the list's name,
+    // the name's name, value and live region, and the link's role and address.
+    void SetUpAccessibility();
+    void DescribeName(const std::wstring& Text);
+    void ClearAccessibility();
 
     // The window's handlers.
     void FormCreate();
@@ -134,6 +158,10 @@ private:
     TFont LinkFont;
     TMenu NameMenu;
     TAccelerators Accelerators;
+    Win32Detail::TComApartment Apartment;
+    // The annotations of the controls' accessible objects, or none where Windows has no such
+    // service; cleared before the window goes.
+    std::unique_ptr<IAccPropServices, Win32Detail::TReleaseAccessibility> Accessibility;
     double Scale = 1;
     TWindow Window;
     // The controls, children of Window (or of a group box in it), destroyed with it.
