@@ -1,7 +1,13 @@
 # Cross build of the 32-bit Windows program with MinGW-w64. Its tests run under Wine's loader
-# for 32-bit programs, which needs a kernel that runs 32-bit x86 code.
+# for 32-bit programs, through scripts/run-32-bit: natively where the kernel runs 32-bit x86
+# code, else emulated.
 set(TAVRILO_MINGW_TARGET i686-w64-mingw32)
 set(CMAKE_SYSTEM_PROCESSOR x86)
 include(${CMAKE_CURRENT_LIST_DIR}/MinGW-w64.cmake)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# What runs a Windows program, the command in which it can run, and the Windows of the tests'
+# prefix: 32-bit Windows (a new prefix is 64-bit Windows wherever Wine's 64-bit half is installed).
+set(TAVRILO_WINE wine)
+set(TAVRILO_WINEARCH win32)
+set(TAVRILO_WINE_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../scripts/run-32-bit)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${TAVRILO_WINE_RUNNER} ${TAVRILO_WINE})

@@ -1,7 +1,10 @@
-// Starts the Tavrilo program in a folder, as a shortcut starts it, and draws a name in every
-// category through its window: selects the category, clicks Generate Horse Name! and reads the
-// name label. Then closes the window. Prints each category's name; exits with 0 when every
-// category gave a name and the program ended with exit code 0, and with 1 otherwise.
+// Starts the Tavrilo program in a folder, as a shortcut or Explorer starts it, and draws a name
+// in every category through its window: selects the category, clicks Generate Horse Name! and
+// reads the name label. Then closes the window. Prints each category's name; exits with 0 when
+// every category gave a name and the program ended with exit code 0, and with 1 otherwise.
+//
+// With --missing-database, the folder holds no name database: a click on Generate Horse Name!
+// must show the message of a failed draw instead, which is read from its box and closed.
 #include "ui/win32/main.h"
 
 #include <cstdio>
@@ -10,10 +13,11 @@
 
 namespace {
 
-// How long the program may take to show its window, and a click or the closing to be done.
-constexpr DWORD StartMilliseconds = 30000;
-constexpr UINT ClickMilliseconds = 10000;
-constexpr DWORD CloseMilliseconds = 30000;
+// How long the program may take to show its window, and a click or the closing to be done:
+// bounds for a busy machine that emulates the program's processor, where it starts in minutes.
+constexpr ULONGLONG StartMilliseconds = 600'000;
+constexpr UINT ClickMilliseconds = 120'000;
+constexpr DWORD CloseMilliseconds = 120'000;
 
 // The handles CreateProcess gives, closed with the holder.
 struct TProcess {
@@ -26,31 +30,36 @@ struct TProcess {
     }
 };
 
-// What FindMainWindow looks for, and what it found.
-struct TMainWindowSearch {
+// What FindTopWindow looks for, and what it found.
+struct TTopWindowSearch {
     DWORD Process;
     std::wstring_view Caption;
+    std::wstring_view Class;
     HWND Found;
 };
 
-BOOL CALLBACK MatchMainWindow(HWND Window, LPARAM Parameter) {
-    auto& Search = *reinterpret_cast<TMainWindowSearch*>(Parameter);
+BOOL CALLBACK MatchTopWindow(HWND Window, LPARAM Parameter) {
+    auto& Search = *reinterpret_cast<TTopWindowSearch*>(Parameter);
     DWORD Owner = 0;
     GetWindowThreadProcessId(Window, &Owner);
     wchar_t Text[256] = {};
     GetWindowTextW(Window, Text, 256);
+    wchar_t Class[256] = {};
+    GetClassNameW(Window, Class, 256);
     if (Owner == Search.Process && IsWindowVisible(Window) &&
-        std::wstring_view(Text).starts_with(Search.Caption)) {
+        std::wstring_view(Text).starts_with(Search.Caption) &&
+        (Search.Class.empty() || Search.Class == Class)) {
         Search.Found = Window;
         return FALSE;
     }
     return TRUE;
 }
 
-// The visible top-level window of process Id whose caption starts with Caption, or null.
-HWND FindMainWindow(DWORD Id, std::wstring_view Caption) {
-    TMainWindowSearch Search{Id, Caption, nullptr};
-    EnumWindows(MatchMainWindow, reinterpret_cast<LPARAM>(&Search));
+// The visible top-level window of process Id whose caption starts with Caption (and whose
+// class is Class, when given), or null.
+HWND FindTopWindow(DWORD Id, std::wstring_view Caption, std::wstring_view Class = {}) {
+    TTopWindowSearch Search{Id, Caption, Class, nullptr};
+    EnumWindows(MatchTopWindow, reinterpret_cast<LPARAM>(&Search));
     return Search.Found;
 }
 
@@ -92,13 +101,42 @@ std::wstring EntryOf(HWND Category, LRESULT Index) {
     return Label;
 }
 
+// Clicks Generate in Window, which must show a message box of the program Id instead of a name,
+// and closes the box. True when the box showed GenerateFailedMessage (ASCII).
+bool ShowsGenerateFailed(DWORD Id, HWND Window, HWND Generate) {
+    // The click comes back only once its box is closed.
+    PostMessageW(Window, WM_COMMAND, MAKEWPARAM(ButtonGenerateId, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(Generate));
+    const std::wstring Title(ApplicationTitle.begin(), ApplicationTitle.end());
+    HWND Box = nullptr;
+    for (const ULONGLONG Start = GetTickCount64();
+         Box == nullptr && GetTickCount64() - Start < ClickMilliseconds;) {
+        Sleep(100);
+        Box = FindTopWindow(Id, Title, L"#32770");
+    }
+    if (Box == nullptr) {
+        std::fputs("the click showed no message box\n", stderr);
+        return false;
+    }
+    // A message box's text is its control 0xFFFF.
+    const std::wstring Shown = TextOf(GetDlgItem(Box, 0xFFFF));
+    std::printf("message box: %ls\n", Shown.c_str());
+    PostMessageW(Box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return Shown == std::wstring(GenerateFailedMessage.begin(), GenerateFailedMessage.end());
+}
+
 } // namespace
 
 int wmain(int Count, wchar_t* Arguments[]) {
-    if (Count != 3) {
-        std::fputs("usage: drive-program PROGRAM FOLDER\n", stderr);
+    const bool MissingDatabase =
+        Count == 4 && std::wstring_view(Arguments[3]) == L"--missing-database";
+    if (Count != 3 && !MissingDatabase) {
+        std::fputs("usage: drive-program PROGRAM FOLDER [--missing-database]\n", stderr);
         return 2;
     }
+    // Each line as it comes: a run that passes its bound is ended, and its last words tell how far
+    // it got.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     STARTUPINFOW Startup = {};
     Startup.cb = sizeof(Startup);
     TProcess Program;
@@ -107,14 +145,17 @@ int wmain(int Count, wchar_t* Arguments[]) {
         std::fprintf(stderr, "cannot start %ls\n", Arguments[1]);
         return 1;
     }
+    std::printf("started %ls in %ls\n", Arguments[1], Arguments[2]);
     // The main window's caption is the title (ASCII), " - " and the web address.
     std::wstring Caption(ApplicationTitle.begin(), ApplicationTitle.end());
     Caption += L" - ";
     HWND Window = nullptr;
-    for (DWORD Waited = 0; Window == nullptr && Waited < StartMilliseconds; Waited += 100) {
+    const ULONGLONG Started = GetTickCount64();
+    while (Window == nullptr && GetTickCount64() - Started < StartMilliseconds) {
         Sleep(100);
-        Window = FindMainWindow(Program.Info.dwProcessId, Caption);
+        Window = FindTopWindow(Program.Info.dwProcessId, Caption);
     }
+    std::printf("window after %llu s\n", (GetTickCount64() - Started) / 1000);
     const HWND Category = Window != nullptr ? FindControl(Window, DogCategoryId) : nullptr;
     const HWND Generate = Window != nullptr ? FindControl(Window, ButtonGenerateId) : nullptr;
     const HWND Name = Window != nullptr ? FindControl(Window, DogLabelId) : nullptr;
@@ -126,7 +167,10 @@ int wmain(int Count, wchar_t* Arguments[]) {
 
     bool Named = true;
     const LRESULT Categories = SendMessageW(Category, CB_GETCOUNT, 0, 0);
-    for (LRESULT Index = 0; Index < Categories; ++Index) {
+    if (MissingDatabase) {
+        Named = ShowsGenerateFailed(Program.Info.dwProcessId, Window, Generate);
+    }
+    for (LRESULT Index = 0; !MissingDatabase && Index < Categories; ++Index) {
         SendMessageW(Category, CB_SETCURSEL, static_cast<WPARAM>(Index), 0);
         SendMessageW(Name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
         // A click that shows a message box instead of a name does not come back in time.

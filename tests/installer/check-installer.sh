@@ -7,29 +7,20 @@
 #
 # usage: check-installer.sh WORK INSTALLER READ_SHORTCUT DRIVE_PROGRAM PROGRAM SQLITE_DLL
 #                           NAME_DATABASE VERSION PUBLISHER WINE...
-#   WORK           a folder for the prefix and the snapshots, emptied first
+#   WORK           a folder for the snapshots, emptied first
 #   WINE...        the command that runs a Windows program under Wine
-# The program's window needs a display.
+# It runs in a Wine session of a fresh prefix (tests/wine-session.sh), in the PID namespace of
+# scripts/run-32-bit. The program's window needs a display.
 set -euo pipefail
 work=$1 installer=$2 read_shortcut=$3 drive_program=$4
 program=$5 sqlite_dll=$6 name_database=$7 version=$8 publisher=$9
 shift 9
 wine=("$@")
 
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/steps.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
-export WINEPREFIX=$work/prefix WINEDEBUG=-all
-# No Mono or Gecko prompts, and no menu entries of the installed shortcut on this machine.
-export WINEDLLOVERRIDES='mscoree,mshtml=,winemenubuilder.exe=d'
-"${wine[@]}" wineboot -i
-# Windows left to themselves: no window manager runs on a virtual X server.
-"${wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
-wineserver -w
 
 drive_c=$WINEPREFIX/drive_c
 folder='C:\Program Files\Tavrilo'
@@ -40,13 +31,12 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavrilo'
 # runs from a copy of itself that Windows removes at the next start; and the registry.
 snapshot() {
     (cd "$drive_c" && find . -path ./users/*/Temp -prune -o -printf '%y %P\n' | sort) >"$work/$1.files"
-    "${wine[@]}" reg export 'HKLM\Software' "$work/$1-machine.reg" >/dev/null
-    "${wine[@]}" reg export 'HKCU\Software' "$work/$1-user.reg" >/dev/null
+    run "the export of the registry" reg export 'HKLM\Software' "$work/$1-machine.reg" >/dev/null
+    run "the export of the registry" reg export 'HKCU\Software' "$work/$1-user.reg" >/dev/null
 }
 
 snapshot before
-"${wine[@]}" "$installer" /S || fail "the silent install exited with $?"
-wineserver -w
+run "the silent install" "$installer" /S || fail "the silent install exited with $?"
 snapshot installed
 
 echo "Files the installer added:"
@@ -62,17 +52,20 @@ for file in "$program" "$sqlite_dll" "$name_database"; do
     cmp "$file" "$installed/$(basename "$file")" || fail "$(basename "$file") differs from the build's"
 done
 
-mapfile -t link < <("${wine[@]}" "$read_shortcut" "$shortcut" | tr -d '\r')
+mapfile -t link < <(run "the reading of the shortcut" "$read_shortcut" "$shortcut" | tr -d '\r')
 echo "Shortcut: target ${link[0]}, working folder ${link[1]}, icon ${link[2]}"
 [[ "${link[0]}" == "$folder\\tavrilo.exe" ]] || fail "the shortcut's target"
 [[ "${link[1]}" == "$folder" ]] || fail "the shortcut's working folder"
 [[ "${link[2]}" == "$folder\\tavrilo.exe,0" ]] || fail "the shortcut's icon"
 
-value() {
-    "${wine[@]}" reg query "$key" /v "$1" | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
-}
+# The uninstall entry, read once: each start of a Windows program takes long where the
+# processor is emulated.
+entry=$(run "the query of the uninstall entry" reg query "$key" | tr -d '\r')
 echo "Uninstall entry:"
-"${wine[@]}" reg query "$key" | tr -d '\r'
+echo "$entry"
+value() {
+    sed -n "s/^ *$1 *REG_[A-Z_]* *//p" <<<"$entry"
+}
 [[ "$(value DisplayName)" == Tavrilo ]] || fail "DisplayName"
 [[ "$(value DisplayVersion)" == "$version" ]] || fail "DisplayVersion"
 [[ "$(value Publisher)" == "$publisher" ]] || fail "Publisher"
@@ -81,14 +74,19 @@ echo "Uninstall entry:"
 (($(value EstimatedSize) > 0)) || fail "EstimatedSize"
 
 # The installed program, started in its folder as the shortcut starts it.
-"${wine[@]}" "$drive_program" "${link[0]}" "${link[1]}" || fail "the installed program gave no name"
-wineserver -w
+run "the use of the installed program" "$drive_program" "${link[0]}" "${link[1]}" ||
+    fail "the installed program gave no name"
 
-"${wine[@]}" "$folder\\uninstall.exe" /S || fail "the silent uninstall exited with $?"
-wineserver -w
+run "the silent uninstall" "$folder\\uninstall.exe" /S || fail "the silent uninstall exited with $?"
+# The uninstaller runs on from a copy of itself in the temporary folder, Au_.exe, which ends
+# when it is done. In the PID namespace, no other process runs an uninstaller.
+for ((waited = 0; waited < 600; waited++)); do
+    pgrep -f 'Au_\.exe' >/dev/null || break
+    sleep 1
+done
+! pgrep -f 'Au_\.exe' >/dev/null || fail "the uninstaller did not end within 600 s"
 snapshot removed
 diff "$work/before.files" "$work/removed.files" || fail "files left behind or removed"
 cmp "$work/before-machine.reg" "$work/removed-machine.reg" || fail "machine registry changed"
 cmp "$work/before-user.reg" "$work/removed-user.reg" || fail "user registry changed"
-wineserver -k || true
 echo "Installed, ran and removed without a trace."
