@@ -157,8 +157,9 @@ TEST_F(LinkShellTest, ClickLoadsTheShellAndOpensThePublisherAddressThroughItsOpe
 
     EXPECT_TRUE(ShellLoaded());
     EXPECT_TRUE(Shown.empty());
-    // A Wine program takes about a minute to start where the 32-bit build runs emulated.
-    EXPECT_EQ(WaitForFile(Record, std::chrono::seconds(300)), TAVRILO_WEB_ADDRESS "\n");
+    // The stand-in is a program of its own: under Wine, where the 32-bit build runs emulated on a
+    // busy machine, one can take minutes to start.
+    EXPECT_EQ(WaitForFile(Record, std::chrono::minutes(10)), TAVRILO_WEB_ADDRESS "\n");
 }
 
 TEST_P(LinkShellLoadTest, ShellThatCannotBeHadShowsTheLinkMessage) {
