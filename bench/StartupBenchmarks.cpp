@@ -2,6 +2,7 @@
 
 #include "Median.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -21,8 +22,9 @@
 
 namespace {
 
-// The program at most this many times the bare window, in time and in peak memory.
-constexpr double StartupLimit = 1.15;
+// The program at most this many times the floor, in time and in peak memory. Against the bare
+// window the ratio is shown without a target: the floor's own cost stands in it.
+constexpr double FloorLimit = 1.05;
 
 constexpr const char* LaunchBenchmark = "Startup/Launch";
 constexpr const char* WindowsLaunchBenchmark = "Startup/WindowsUnderWine";
@@ -153,8 +155,8 @@ TLaunch Launch(const std::vector<std::string>& Command, const std::filesystem::p
     return Result;
 }
 
-// The counters of one side: the median time to the first paint, the median peak memory and
-// the median of each phase.
+// The counters of one side (of at least one launch): the time to the first paint and the peak
+// memory, their medians and their least and most, and the median of each phase.
 void Count(benchmark::State& State, const std::string& Prefix,
            const std::vector<TLaunch>& Launches) {
     std::vector<double> Painted;
@@ -163,8 +165,12 @@ void Count(benchmark::State& State, const std::string& Prefix,
         Painted.push_back(One.Reached.at("painted"));
         Memory.push_back(One.PeakKibibytes);
     }
-    State.counters[Prefix + "Time"] = Median(Painted);
-    State.counters[Prefix + "Memory"] = Median(Memory);
+    for (const auto& [Name, Values] : {std::pair{"Time", &Painted}, std::pair{"Memory", &Memory}}) {
+        const auto [Least, Most] = std::ranges::minmax(*Values);
+        State.counters[Prefix + Name] = Median(*Values);
+        State.counters[Prefix + Name + "Min"] = Least;
+        State.counters[Prefix + Name + "Max"] = Most;
+    }
     for (std::size_t Phase = 0; Phase < Phases.size(); ++Phase) {
         std::vector<double> Spans;
         for (const TLaunch& One : Launches) {
@@ -175,76 +181,120 @@ void Count(benchmark::State& State, const std::string& Prefix,
     }
 }
 
-// Launches Ours and Bare once a step, taking turns at going first so that neither has the
-// advantage of files the other brought into the page cache, and calls AfterEach after each
-// step; then counts both sides. A failed launch fails the benchmark.
-void LaunchBesideBare(benchmark::State& State, const std::vector<std::string>& OursCommand,
-                      const std::vector<std::string>& BareCommand,
-                      const std::filesystem::path& Folder, const std::function<void()>& AfterEach) {
-    std::vector<TLaunch> Ours;
-    std::vector<TLaunch> Bare;
-    bool OursFirst = false;
+// One of the programs a launch benchmark compares: the prefix of its counters (none for the
+// program itself) and the command that launches it.
+struct TSide {
+    std::string Prefix;
+    std::vector<std::string> Command;
+};
+
+// Launches each of Sides once a step, the program (the first side) among them, in turns that
+// rotate which goes first so that none has the advantage of files another brought into the page
+// cache, and calls AfterEach after each step; then counts every side. A failed launch fails the
+// benchmark.
+void LaunchInTurns(benchmark::State& State, const std::vector<TSide>& Sides,
+                   const std::filesystem::path& Folder, const std::function<void()>& AfterEach) {
+    std::vector<std::vector<TLaunch>> Launches(Sides.size());
+    std::size_t First = 0;
     try {
+        // One launch of each first, not counted: the first launch of all would pay alone for
+        // what stays warm for the others, such as the page cache and Wine's server.
+        for (const TSide& Side : Sides) {
+            Launch(Side.Command, Folder, Milestones);
+        }
         for (auto _ : State) {
-            OursFirst = !OursFirst;
-            if (OursFirst) {
-                Ours.push_back(Launch(OursCommand, Folder, Milestones));
+            for (std::size_t Turn = 0; Turn < Sides.size(); ++Turn) {
+                const std::size_t Side = (First + Turn) % Sides.size();
+                Launches[Side].push_back(Launch(Sides[Side].Command, Folder, Milestones));
             }
-            Bare.push_back(Launch(BareCommand, Folder, Milestones));
-            if (!OursFirst) {
-                Ours.push_back(Launch(OursCommand, Folder, Milestones));
-            }
-            State.SetIterationTime(Ours.back().Reached.at("painted"));
+            First = (First + 1) % Sides.size();
+            State.SetIterationTime(Launches.front().back().Reached.at("painted"));
             AfterEach();
         }
     } catch (const std::exception& Error) {
         State.SkipWithError(Error.what());
         return;
     }
-    Count(State, "", Ours);
-    Count(State, "Bare", Bare);
+    for (std::size_t Side = 0; Side < Sides.size(); ++Side) {
+        Count(State, Sides[Side].Prefix, Launches[Side]);
+    }
 }
 
-void LaunchProgramBesideBare(benchmark::State& State, const TStartupPrograms& Programs) {
+void LaunchProgramBesideBaselines(benchmark::State& State, const TStartupPrograms& Programs) {
     std::vector<double> Opens;
-    LaunchBesideBare(State, {Programs.Program.string()}, {Programs.Bare.string()}, Programs.Folder,
-                     [&] {
-                         const TLaunch Opened =
-                             Launch({Programs.Opener.string()}, Programs.Folder, OpenerMilestones);
-                         Opens.push_back(Opened.Reached.at("opened") - Opened.Reached.at("main"));
-                     });
+    LaunchInTurns(State,
+                  {{"", {Programs.Program.string()}},
+                   {"Bare", {Programs.Bare.string()}},
+                   {"Floor", {Programs.Floor.string()}}},
+                  Programs.Folder, [&] {
+                      const TLaunch Opened =
+                          Launch({Programs.Opener.string()}, Programs.Folder, OpenerMilestones);
+                      Opens.push_back(Opened.Reached.at("opened") - Opened.Reached.at("main"));
+                  });
     if (!Opens.empty()) {
         State.counters["Open"] = Median(Opens);
     }
 }
 
-void LaunchWindowsProgramBesideBare(benchmark::State& State,
-                                    const TWindowsStartupPrograms& Programs) {
+void LaunchWindowsProgramBesideBaselines(benchmark::State& State,
+                                         const TWindowsStartupPrograms& Programs) {
     const auto UnderWine = [&](const std::filesystem::path& Program) {
         std::vector<std::string> Command = Programs.Wine;
         Command.push_back(Program.string());
         return Command;
     };
-    LaunchBesideBare(State, UnderWine(Programs.Program), UnderWine(Programs.Bare), Programs.Folder,
-                     [] {});
+    LaunchInTurns(State,
+                  {{"", UnderWine(Programs.Program)},
+                   {"Bare", UnderWine(Programs.Bare)},
+                   {"Floor", UnderWine(Programs.Floor)}},
+                  Programs.Folder, [] {});
+}
+
+// The row under a comparison of the figure Name: its least and most over the steps, of the
+// program and of the side Reference.
+TSummaryRow RangeRow(const benchmark::UserCounters& Counters, const std::string& Name,
+                     const std::string& Reference, std::string (*Format)(double)) {
+    const auto Range = [&](const std::string& Prefix) {
+        return Format(Counters.at(Prefix + Name + "Min")) + " to " +
+               Format(Counters.at(Prefix + Name + "Max"));
+    };
+    return {"    least to most", Range(""), Range(Reference), {}, {}, {}};
 }
 
 // The summary rows of one launch benchmark, named by Title: time and peak memory against the
-// bare window's, and where the time goes.
+// floor's and the bare window's, and where the time goes beside the floor.
 std::vector<TSummaryRow> LaunchRows(const std::string& Title,
                                     const benchmark::BenchmarkReporter::Run& Launched) {
     if (Launched.error_occurred) {
         return {ErrorRow(Title + ", launch to first paint", Launched)};
     }
     const auto& Counters = Launched.counters;
-    std::vector<TSummaryRow> Rows = {
-        CompareRow(Title + ", launch to first paint vs bare window", Counters.at("Time"),
-                   Counters.at("BareTime"), FormatSeconds, StartupLimit),
-        CompareRow(Title + " peak memory (ru_maxrss) vs bare window", Counters.at("Memory"),
-                   Counters.at("BareMemory"), FormatKibibytes, StartupLimit)};
+    struct TFigure {
+        const char* Name;
+        const char* Label;
+        std::string (*Format)(double);
+    };
+    struct TReference {
+        const char* Prefix;
+        const char* Label;
+        double Limit;
+    };
+    std::vector<TSummaryRow> Rows;
+    for (const TFigure& Figure : {TFigure{"Time", ", launch to first paint", FormatSeconds},
+                                  TFigure{"Memory", " peak memory (ru_maxrss)", FormatKibibytes}}) {
+        for (const TReference& Reference :
+             {TReference{"Floor", "floor", FloorLimit}, TReference{"Bare", "bare window", 0.0}}) {
+            Rows.push_back(CompareRow(Title + Figure.Label + " vs " + Reference.Label,
+                                      Counters.at(Figure.Name),
+                                      Counters.at(Reference.Prefix + std::string(Figure.Name)),
+                                      Figure.Format, Reference.Limit));
+            Rows.push_back(RangeRow(Counters, Figure.Name, Reference.Prefix, Figure.Format));
+        }
+    }
+    Rows.push_back(PlainRow(Title + ", where the time goes, vs floor", ""));
     for (std::size_t Phase = 0; Phase < Phases.size(); ++Phase) {
         const std::string Key = "Phase" + std::to_string(Phase);
-        Rows.push_back(CompareRow(Phases[Phase], Counters.at(Key), Counters.at("Bare" + Key),
+        Rows.push_back(CompareRow(Phases[Phase], Counters.at(Key), Counters.at("Floor" + Key),
                                   FormatSeconds, 0.0));
         // The window opens the name database as the last step of its building.
         if (Milestones[Phase] == std::string_view("window") && Counters.contains("Open")) {
@@ -258,13 +308,14 @@ std::vector<TSummaryRow> LaunchRows(const std::string& Title,
 } // namespace
 
 void RegisterStartupBenchmarks(const TStartupPrograms& Programs, int Rounds) {
-    benchmark::RegisterBenchmark(LaunchBenchmark, LaunchProgramBesideBare, Programs)
+    benchmark::RegisterBenchmark(LaunchBenchmark, LaunchProgramBesideBaselines, Programs)
         ->UseManualTime()
         ->Iterations(Rounds);
 }
 
 void RegisterWindowsStartupBenchmarks(const TWindowsStartupPrograms& Programs, int Rounds) {
-    benchmark::RegisterBenchmark(WindowsLaunchBenchmark, LaunchWindowsProgramBesideBare, Programs)
+    benchmark::RegisterBenchmark(WindowsLaunchBenchmark, LaunchWindowsProgramBesideBaselines,
+                                 Programs)
         ->UseManualTime()
         ->Iterations(Rounds);
 }

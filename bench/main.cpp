@@ -28,19 +28,22 @@ int Run(bool Smoke) {
 
     RegisterPickBenchmarks(NameDatabase);
     RegisterGrowthBenchmarks(GrowthDatabases, RowCounts);
-    RegisterStartupBenchmarks({TAVRILO_STARTUP_PROGRAM, TAVRILO_BARE_WINDOW, TAVRILO_OPEN_DATABASE,
-                               NameDatabase.parent_path()},
+    RegisterStartupBenchmarks({TAVRILO_STARTUP_PROGRAM, TAVRILO_BARE_WINDOW, TAVRILO_FLOOR_WINDOW,
+                               TAVRILO_OPEN_DATABASE, NameDatabase.parent_path()},
                               Smoke ? 1 : 20);
 #ifdef TAVRILO_WINDOWS_STARTUP_TREE
-    // Wine's own prefix in that tree, quiet, with the loader that the tree's tests use.
+    // The Wine prefix of that tree's suites, as their last session left it, quiet, with the
+    // loader that the tree's tests use.
     const std::filesystem::path WindowsTree = TAVRILO_WINDOWS_STARTUP_TREE;
-    RegisterWindowsStartupBenchmarks({{"env", "WINEPREFIX=" + (WindowsTree / "wine").string(),
-                                       "WINEDEBUG=-all", "WINEDLLOVERRIDES=mscoree,mshtml=",
-                                       "WINELOADER=" TAVRILO_WINE_LOADER, TAVRILO_WINE_LOADER},
-                                      WindowsTree / "tavrilo_startup_windows.exe",
-                                      WindowsTree / "tavrilo_bare_window_windows.exe",
-                                      WindowsTree},
-                                     Smoke ? 1 : 20);
+    RegisterWindowsStartupBenchmarks(
+        {{"env", "WINEPREFIX=" + (WindowsTree / "wine" / "suites").string(), "WINEDEBUG=-all",
+          "WINEDLLOVERRIDES=mscoree,mshtml=,winemenubuilder.exe=d",
+          "WINELOADER=" TAVRILO_WINE_LOADER, TAVRILO_WINE_LOADER},
+         WindowsTree / "tavrilo_startup_windows.exe",
+         WindowsTree / "tavrilo_bare_window_windows.exe",
+         WindowsTree / "tavrilo_floor_window_windows.exe",
+         WindowsTree},
+        Smoke ? 1 : 20);
 #endif
 
     TSummaryReporter Reporter;

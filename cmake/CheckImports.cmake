@@ -1,10 +1,11 @@
 # Checks a built Windows program: a PE file of the objdump format FORMAT (pei-i386 for 32-bit
 # x86 programs, pei-x86-64 for x86-64 ones), of the windows subsystem with no console when GUI
 # is on, that imports from sqlite3.dll and DLLs of Windows itself only, so that it runs with
-# nothing beside it but sqlite3.dll.
+# nothing beside it but sqlite3.dll, and none of the DLLs of ON_DEMAND (a comma-separated list,
+# may be empty), which the program loads itself when it first needs them.
 #
 #   cmake -DOBJDUMP=<objdump> -DPROGRAM=<file> -DFORMAT=<format> -DGUI=<ON|OFF>
-#       -P CheckImports.cmake
+#       -DON_DEMAND=<dll,...> -P CheckImports.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # Every DLL here comes with every Windows the program runs on.
@@ -37,7 +38,10 @@ string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
 if(NOT imports)
     message(FATAL_ERROR "${PROGRAM} imports no DLL at all: objdump's output is not understood")
 endif()
+string(REPLACE "," ";" on_demand "${ON_DEMAND}")
+string(TOLOWER "${on_demand}" on_demand)
 set(foreign)
+set(early)
 foreach(import IN LISTS imports)
     string(REGEX REPLACE "^DLL Name: " "" dll "${import}")
     string(STRIP "${dll}" dll)
@@ -45,8 +49,15 @@ foreach(import IN LISTS imports)
     if(NOT name IN_LIST allowed)
         list(APPEND foreign ${dll})
     endif()
+    if(name IN_LIST on_demand)
+        list(APPEND early ${dll})
+    endif()
     message(STATUS "imports ${dll}")
 endforeach()
 if(foreign)
     message(FATAL_ERROR "${PROGRAM} needs DLLs that Windows does not bring: ${foreign}")
+endif()
+if(early)
+    message(FATAL_ERROR "${PROGRAM} imports, and so loads at its start, what it should load only "
+        "when it first needs it: ${early}")
 endif()

@@ -14,7 +14,6 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QIcon>
@@ -39,9 +38,10 @@ QString FromUtf8(std::string_view Text) {
 }
 
 // The window's families: where one is not installed, the closest sans-serif stands in, except
-// for the name's (see NameFont).
+// for the name's, which has a black face of its own in its place (see NameFont).
 constexpr const char* DefaultFamily = "MS Sans Serif";
 constexpr const char* NameFamily = "Arial Black";
+constexpr const char* NameStandInFamily = "Lato";
 
 // The window description gives positions and sizes for a default font DesignTextHeight high.
 QRect Scaled(const QRect& Rect, double Factor) {
@@ -57,46 +57,12 @@ QFont WindowFont(const char* Family, int PixelSize) {
     return Font;
 }
 
-// Whether a family's name calls it a serif face, as "DejaVu Serif" does and "DejaVu Sans" and
-// "Microsoft Sans Serif" do not.
-bool NamedSerif(const QString& Family) {
-    return Family.contains(QStringLiteral("Serif"), Qt::CaseInsensitive) &&
-           !Family.contains(QStringLiteral("Sans"), Qt::CaseInsensitive);
-}
-
-// The sans-serif family with the heaviest face that the system has: of the proportional
-// families for Latin text that are not named serif, the one whose heaviest style weighs most;
-// among equals, the first in alphabetical order. Empty when there is none.
-QString HeaviestSansSerifFamily() {
-    QString Heaviest;
-    int HeaviestWeight = -1;
-    // The families come in alphabetical order.
-    for (const QString& Family : QFontDatabase::families(QFontDatabase::Latin)) {
-        if (QFontDatabase::isPrivateFamily(Family) || QFontDatabase::isFixedPitch(Family) ||
-            NamedSerif(Family)) {
-            continue;
-        }
-        for (const QString& Style : QFontDatabase::styles(Family)) {
-            const int Weight = QFontDatabase::weight(Family, Style);
-            if (Weight > HeaviestWeight) {
-                Heaviest = Family;
-                HeaviestWeight = Weight;
-            }
-        }
-    }
-    return Heaviest;
-}
-
 // The name's font: "Arial Black" at its black weight, 20 pixels high; where that family is
-// missing, the heaviest sans-serif face of the system in its place.
+// missing, as on Linux systems, Lato in its black face, which the package brings with it.
 QFont NameFont() {
     QFont Font = WindowFont(NameFamily, 20);
+    Font.setFamilies({QString::fromLatin1(NameFamily), QString::fromLatin1(NameStandInFamily)});
     Font.setWeight(QFont::Black);
-    if (!QFontDatabase::hasFamily(Font.family())) {
-        if (const QString Heaviest = HeaviestSansSerifFamily(); !Heaviest.isEmpty()) {
-            Font.setFamilies({Font.family(), Heaviest});
-        }
-    }
     return Font;
 }
 

@@ -7,10 +7,5 @@ int main(int argc, char* argv[]) {
     ReportMilestone("main", MonotonicNanoseconds());
     QApplication Application(argc, argv);
     ReportMilestone("application", MonotonicNanoseconds());
-    QWidget Window;
-    Window.setFixedSize(581, 151);
-    ReportMilestone("window", MonotonicNanoseconds());
-    TQuitAfterFirstPaint Quit(Window);
-    Window.show();
-    return QApplication::exec();
+    return ShowEmptyWindow();
 }

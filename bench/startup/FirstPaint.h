@@ -30,3 +30,15 @@ protected:
 private:
     bool Painted = false;
 };
+
+/// Shows an empty top-level window of the main window's client size, reporting the milestone
+/// "window" once it is made, and runs the application's message loop until the window's first
+/// paint; returns the loop's exit code.
+inline int ShowEmptyWindow() {
+    QWidget Window;
+    Window.setFixedSize(581, 151);
+    ReportMilestone("window", MonotonicNanoseconds());
+    TQuitAfterFirstPaint Quit(Window);
+    Window.show();
+    return QApplication::exec();
+}

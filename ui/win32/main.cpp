@@ -9,12 +9,11 @@
 #include <iterator>
 #include <string>
 #include <system_error>
-// commctrl.h and shellapi.h need the declarations of windows.h before them.
+// commctrl.h and oleacc.h need the declarations of windows.h before them.
 // clang-format off
 #include <windows.h>
 #include <commctrl.h>
 #include <oleacc.h>
-#include <shellapi.h>
 #include <windowsx.h>
 // clang-format on
 
@@ -244,8 +243,28 @@ std::wstring Utf16(std::string_view Utf8) {
     return Result;
 }
 
+void OpenThroughShell(const wchar_t* Shell, HWND Owner, std::string_view Address) {
+    // Loaded at the first call only, from the system folder alone, and kept from then on as an
+    // imported DLL would be.
+    HMODULE Module = GetModuleHandleW(Shell);
+    if (Module == nullptr) {
+        Module = LoadLibraryExW(Shell, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    }
+    if (Module == nullptr) {
+        ThrowLastError("LoadLibraryExW");
+    }
+    const FARPROC Found = GetProcAddress(Module, "ShellExecuteA");
+    if (Found == nullptr) {
+        ThrowLastError("GetProcAddress");
+    }
+    using TShellExecuteA = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
+    // Through the function type that converts to every other without a warning.
+    const auto ShellExecute = reinterpret_cast<TShellExecuteA>(reinterpret_cast<void (*)()>(Found));
+    ShellExecute(Owner, "open", std::string(Address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
 void OpenInBrowser(HWND Owner, std::string_view Address) {
-    ShellExecuteA(Owner, "open", std::string(Address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    OpenThroughShell(L"shell32.dll", Owner, Address);
 }
 
 void ShowMessage(HWND Owner, std::string_view Text) {
