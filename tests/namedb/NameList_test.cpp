@@ -38,7 +38,9 @@ class NameListBadLineTest : public NameListTest,
 TEST_P(NameListBadLineTest, RejectsWithFileLineAndReason) {
     const std::string Path = Write("black.txt", GetParam().Content);
     const std::string Message = Rejection({Path});
-    const std::string Line = GetParam().Line == 0 ? "" : ":" + std::to_string(GetParam().Line);
+    const std::string Line = GetParam().Line == 0
+                                 ? std::string()
+                                 : std::string(":").append(std::to_string(GetParam().Line));
     EXPECT_TRUE(Message.starts_with(Path + Line + ": ")) << Message;
     EXPECT_NE(Message.find(GetParam().Reason), std::string::npos) << Message;
 }

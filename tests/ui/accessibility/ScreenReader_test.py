@@ -5,14 +5,14 @@ D-Bus session that the test runs in (run it under dbus-run-session), and reads t
 through AT-SPI from this separate process, as a screen reader does: the names, roles and values
 of the controls, the event that a name drawn by a key press raises, and the message box.
 
-    ScreenReader_test.py PROGRAM MAKEDB ADDRESS
+    ScreenReader_test.py PROGRAM ADDRESS
 
-PROGRAM is the program, MAKEDB the tool that writes its name database, ADDRESS the web address
-it was built with. Every wait is bounded,
+PROGRAM is the program, ADDRESS the web address it was built with. Every wait is bounded,
 and every process the test starts is ended before it returns.
 """
 
 import os
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -22,7 +22,7 @@ import unittest
 import pyatspi
 from gi.repository import GLib
 
-PROGRAM, MAKEDB, ADDRESS = sys.argv[1:4]
+PROGRAM, ADDRESS = sys.argv[1:3]
 CAPTION = "Tavrilo - " + ADDRESS
 
 
@@ -144,16 +144,15 @@ class ScreenReaderTest(unittest.TestCase):
         if names is None:
             os.mkdir(database)
         else:
-            lists = []
-            for category, category_names in names.items():
-                path = os.path.join(self.folder.name, category.lower() + ".txt")
-                with open(path, "w", encoding="utf-8") as list_file:
-                    list_file.write(f"Category: {category}\n" + "".join(
-                        name + "\n" for name in category_names))
-                lists.append(path)
-            other_coats = os.path.join(self.folder.name, "other-coats.txt")
-            open(other_coats, "w", encoding="utf-8").close()
-            subprocess.run([MAKEDB, database, other_coats, *lists], check=True, timeout=30)
+            # The table the program reads: the name is the third column.
+            with sqlite3.connect(database) as connection:
+                connection.execute("CREATE TABLE horse_name (id INTEGER PRIMARY KEY, "
+                                   "horse_color TEXT NOT NULL, name TEXT NOT NULL)")
+                connection.executemany(
+                    "INSERT INTO horse_name (horse_color, name) VALUES (?, ?)",
+                    [(category, name) for category, category_names in names.items()
+                     for name in category_names])
+            connection.close()
         self.program = Program(self.folder.name, self.display)
         return wait_for(self.program.application, 30, "accessible application")
 
