@@ -55,6 +55,33 @@ std::wstring NameAccessibleName(const std::wstring& Text) {
     throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), What);
 }
 
+// The function Name of the system's DLL Library, as the function type TFunction. Library is
+// loaded from the system folder alone at the first call, not before, and stays loaded from then
+// on, as an imported DLL would. Throws std::system_error when either cannot be had.
+template <typename TFunction> TFunction SystemFunction(const wchar_t* Library, const char* Name) {
+    HMODULE Module = GetModuleHandleW(Library);
+    if (Module == nullptr) {
+        Module = LoadLibraryExW(Library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    }
+    if (Module == nullptr) {
+        ThrowLastError("LoadLibraryExW");
+    }
+    const FARPROC Found = GetProcAddress(Module, Name);
+    if (Found == nullptr) {
+        ThrowLastError("GetProcAddress");
+    }
+    // Through the function type that converts to every other without a warning.
+    return reinterpret_cast<TFunction>(reinterpret_cast<void (*)()>(Found));
+}
+
+// Window's text.
+std::wstring WindowText(HWND Window) {
+    std::wstring Text(static_cast<std::size_t>(GetWindowTextLengthW(Window)) + 1, L'\0');
+    Text.resize(static_cast<std::size_t>(
+        GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size()))));
+    return Text;
+}
+
 // The screen's device context with a font selected, for measuring text in it.
 class TTextMeasure {
 public:
@@ -227,11 +254,12 @@ void Win32Detail::TReleaseAccessibility::operator()(IAccPropServices* Services) 
 }
 
 Win32Detail::TComApartment::TComApartment()
-    : Entered(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    : Entered(SUCCEEDED(SystemFunction<HRESULT(WINAPI*)(LPVOID, DWORD)>(
+          L"ole32.dll", "CoInitializeEx")(nullptr, COINIT_APARTMENTTHREADED))) {}
 
 Win32Detail::TComApartment::~TComApartment() {
     if (Entered) {
-        CoUninitialize();
+        SystemFunction<void(WINAPI*)()>(L"ole32.dll", "CoUninitialize")();
     }
 }
 
@@ -244,22 +272,8 @@ std::wstring Utf16(std::string_view Utf8) {
 }
 
 void OpenThroughShell(const wchar_t* Shell, HWND Owner, std::string_view Address) {
-    // Loaded at the first call only, from the system folder alone, and kept from then on as an
-    // imported DLL would be.
-    HMODULE Module = GetModuleHandleW(Shell);
-    if (Module == nullptr) {
-        Module = LoadLibraryExW(Shell, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    }
-    if (Module == nullptr) {
-        ThrowLastError("LoadLibraryExW");
-    }
-    const FARPROC Found = GetProcAddress(Module, "ShellExecuteA");
-    if (Found == nullptr) {
-        ThrowLastError("GetProcAddress");
-    }
     using TShellExecuteA = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
-    // Through the function type that converts to every other without a warning.
-    const auto ShellExecute = reinterpret_cast<TShellExecuteA>(reinterpret_cast<void (*)()>(Found));
+    const auto ShellExecute = SystemFunction<TShellExecuteA>(Shell, "ShellExecuteA");
     ShellExecute(Owner, "open", std::string(Address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
@@ -326,7 +340,6 @@ TFormMain::TFormMain(TWebOpener WebOpener, TMessageShower MessageShower)
     SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(BigIcon.get()));
     SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(SmallIcon.get()));
     CreateControls();
-    SetUpAccessibility();
     CentreOnScreen(Handle());
 
     FormCreate();
@@ -405,6 +418,10 @@ LRESULT TFormMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
         // The window passes the focus on to its control that had it last, at first the list.
         SetFocus(LastFocus != nullptr ? LastFocus : DogCategory);
         return 0;
+    case WM_GETOBJECT:
+        // A screen reader asks for the window's accessible object.
+        SetUpAccessibility();
+        break;
     case WM_CLOSE:
         // The close box, Alt+F4 and the Close button all come here.
         ShowWindow(Handle(), SW_HIDE);
@@ -455,6 +472,10 @@ void TFormMain::CreateControls() {
              0, DesignOf("LabelLink"), LabelLinkId, LinkFont.get());
     for (const HWND Box : {GroupBox1, GroupBox2}) {
         SetWindowSubclass(Box, GroupBoxProcedure, 0, 0);
+    }
+    // The controls that screen readers read more of than Windows tells them.
+    for (const HWND Control : {DogCategory, DogLabel, LabelLink}) {
+        SetWindowSubclass(Control, AnnotateWhenAsked, 0, reinterpret_cast<DWORD_PTR>(this));
     }
 
     // The entries as high as their design, and the closed list as high as the layout gives:
@@ -560,13 +581,37 @@ void TFormMain::CopyName() {
     }
 }
 
+LRESULT CALLBACK TFormMain::AnnotateWhenAsked(HWND Control, UINT Message, WPARAM WParam,
+                                              LPARAM LParam, UINT_PTR Id, DWORD_PTR Form) {
+    if (Message == WM_GETOBJECT) {
+        reinterpret_cast<TFormMain*>(Form)->SetUpAccessibility();
+    } else if (Message == WM_NCDESTROY) {
+        RemoveWindowSubclass(Control, AnnotateWhenAsked, Id);
+    }
+    return DefSubclassProc(Control, Message, WParam, LParam);
+}
+
 void TFormMain::SetUpAccessibility() {
-    IAccPropServices* Services = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IAccPropServices, reinterpret_cast<void**>(&Services)))) {
+    // Once, at the first request of a screen reader: COM and the annotation service load then,
+    // not while the window starts.
+    if (AccessibilityAsked) {
         return;
     }
-    Accessibility.reset(Services);
+    AccessibilityAsked = true;
+    try {
+        Apartment.emplace();
+        using TCoCreateInstance = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
+        const auto Create = SystemFunction<TCoCreateInstance>(L"ole32.dll", "CoCreateInstance");
+        IAccPropServices* Services = nullptr;
+        if (FAILED(Create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                          IID_IAccPropServices, reinterpret_cast<void**>(&Services)))) {
+            return;
+        }
+        Accessibility.reset(Services);
+    } catch (const std::system_error&) {
+        // Without COM, screen readers read what Windows itself tells of the controls.
+        return;
+    }
     // Windows names a list by a label before it, which this one has not: its caption names it.
     // Its value stays Windows' own, the selected entry.
     Accessibility->SetHwndPropStr(DogCategory, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
@@ -576,8 +621,8 @@ void TFormMain::SetUpAccessibility() {
     Value.lVal = LivePolite;
     Accessibility->SetHwndProp(DogLabel, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                                LiveSettingProperty, Value);
-    // The name starts empty.
-    DescribeName({});
+    // The name shown so far.
+    DescribeName(WindowText(DogLabel));
     // The link: a link, not static text, with the address it opens as its value.
     Value.lVal = ROLE_SYSTEM_LINK;
     Accessibility->SetHwndProp(LabelLink, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,

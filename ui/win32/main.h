@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -77,7 +78,8 @@ struct TDestroyAcceleratorTable {
 struct TReleaseAccessibility {
     void operator()(IAccPropServices* Services) const;
 };
-// COM, entered on the thread for the object's life (the accessibility services need it).
+// COM, entered on the thread for the object's life (the accessibility services need it). Loads
+// ole32.dll; throws std::system_error when that cannot be had.
 class TComApartment {
 public:
     TComApartment();
@@ -142,7 +144,10 @@ private:
     void ShowNameMenu(LPARAM ScreenPoint);
     void CopyName();
     // What screen readers read beyond what Windows tells them of the controls: the list's name,
-    // the name's name, value and live region, and the link's role and address.
+    // the name's name, value and live region, and the link's role and address. Set up when a
+    // screen reader first asks the window or one of those controls for its accessible object.
+    static LRESULT CALLBACK AnnotateWhenAsked(HWND Control, UINT Message, WPARAM WParam,
+                                              LPARAM LParam, UINT_PTR Id, DWORD_PTR Form);
     void SetUpAccessibility();
     void DescribeName(const std::wstring& Text);
     void ClearAccessibility();
@@ -164,9 +169,11 @@ private:
     TFont LinkFont;
     TMenu NameMenu;
     TAccelerators Accelerators;
-    Win32Detail::TComApartment Apartment;
-    // The annotations of the controls' accessible objects, or none where Windows has no such
-    // service; cleared before the window goes.
+    // COM, from the first request of a screen reader on.
+    bool AccessibilityAsked = false;
+    std::optional<Win32Detail::TComApartment> Apartment;
+    // The annotations of the controls' accessible objects, or none until a screen reader asks or
+    // where Windows has no such service; cleared before the window goes.
     std::unique_ptr<IAccPropServices, Win32Detail::TReleaseAccessibility> Accessibility;
     double Scale = 1;
     TWindow Window;
