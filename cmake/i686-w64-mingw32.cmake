@@ -6,8 +6,10 @@ set(CMAKE_SYSTEM_PROCESSOR x86)
 include(${CMAKE_CURRENT_LIST_DIR}/MinGW-w64.cmake)
 
 # What runs a Windows program, the command in which it can run, and the Windows of the tests'
-# prefix: 32-bit Windows (a new prefix is 64-bit Windows wherever Wine's 64-bit half is installed).
+# prefix: 64-bit Windows, which is where the 32-bit program mostly runs, and where Wine's own
+# programs (the prefix's making, its services, reg) run natively while the tested programs are
+# emulated on a machine that runs no 32-bit code.
 set(TAVRILO_WINE wine)
-set(TAVRILO_WINEARCH win32)
+set(TAVRILO_WINEARCH win64)
 set(TAVRILO_WINE_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../scripts/run-32-bit)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${TAVRILO_WINE_RUNNER} ${TAVRILO_WINE})

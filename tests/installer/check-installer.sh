@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Windows installer silently into a fresh Wine prefix and checks what it put there:
-# the three files in one folder under Program Files, the Start-menu shortcut (its target and
+# the three files in one folder under the Program Files of its kind, the Start-menu shortcut (its target and
 # working folder), the entry in the list of installed programs, and that the installed program,
 # started in its folder, gives a name in every category. Then uninstalls it silently and checks
 # that no file, folder, shortcut or registry key of it is left.
 #
 # usage: check-installer.sh WORK INSTALLER READ_SHORTCUT DRIVE_PROGRAM PROGRAM SQLITE_DLL
-#                           NAME_DATABASE VERSION PUBLISHER WINE...
+#                           NAME_DATABASE VERSION PUBLISHER PROGRAM_FILES MACHINE_SOFTWARE WINE...
 #   WORK           a folder for the snapshots, emptied first
+#   PROGRAM_FILES  the folder of drive C that the installer's kind of program installs to
+#                  ("Program Files (x86)" for a 32-bit installer on 64-bit Windows)
+#   MACHINE_SOFTWARE  the registry key where that kind of program finds HKLM\Software
 #   WINE...        the command that runs a Windows program under Wine
 # It runs in a Wine session of a fresh prefix (tests/wine-session.sh), in the PID namespace of
 # scripts/run-32-bit. The program's window needs a display.
 set -euo pipefail
 work=$1 installer=$2 read_shortcut=$3 drive_program=$4
 program=$5 sqlite_dll=$6 name_database=$7 version=$8 publisher=$9
-shift 9
+program_files=${10} machine_software=${11}
+shift 11
 wine=("$@")
 
 source "$(dirname "$0")/steps.sh"
@@ -23,9 +27,9 @@ rm -rf "$work"
 mkdir -p "$work"
 
 drive_c=$WINEPREFIX/drive_c
-folder='C:\Program Files\Tavrilo'
+folder="C:\\$program_files\\Tavrilo"
 shortcut='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tavrilo.lnk'
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavrilo'
+key="$machine_software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tavrilo"
 
 # Every file and folder of the prefix, but the user's temporary folder, where the uninstaller
 # runs from a copy of itself that Windows removes at the next start; and the registry.
@@ -42,12 +46,12 @@ snapshot installed
 echo "Files the installer added:"
 # diff exits with 1 when the lists differ, as they must.
 { diff "$work/before.files" "$work/installed.files" || true; } | sed -n 's/^> //p' | tee "$work/added.files"
-expected_files=$(printf '%s\n' 'd Program Files/Tavrilo' 'f Program Files/Tavrilo/sqlite3.dll' \
-    'f Program Files/Tavrilo/tavrilo.db3' 'f Program Files/Tavrilo/tavrilo.exe' \
-    'f Program Files/Tavrilo/uninstall.exe' \
+expected_files=$(printf '%s\n' "d $program_files/Tavrilo" "f $program_files/Tavrilo/sqlite3.dll" \
+    "f $program_files/Tavrilo/tavrilo.db3" "f $program_files/Tavrilo/tavrilo.exe" \
+    "f $program_files/Tavrilo/uninstall.exe" \
     'f ProgramData/Microsoft/Windows/Start Menu/Programs/Tavrilo.lnk' | sort)
 [[ "$(sort "$work/added.files")" == "$expected_files" ]] || fail "the installer added other files"
-installed="$drive_c/Program Files/Tavrilo"
+installed="$drive_c/$program_files/Tavrilo"
 for file in "$program" "$sqlite_dll" "$name_database"; do
     cmp "$file" "$installed/$(basename "$file")" || fail "$(basename "$file") differs from the build's"
 done
