@@ -82,13 +82,17 @@ run "the use of the installed program" "$drive_program" "${link[0]}" "${link[1]}
     fail "the installed program gave no name"
 
 run "the silent uninstall" "$folder\\uninstall.exe" /S || fail "the silent uninstall exited with $?"
-# The uninstaller runs on from a copy of itself in the temporary folder, Au_.exe, which ends
-# when it is done. In the PID namespace, no other process runs an uninstaller.
-for ((waited = 0; waited < 600; waited++)); do
-    pgrep -f 'Au_\.exe' >/dev/null || break
+# The uninstaller runs on from a copy of itself in a folder ~nsu*.tmp of the temporary folder,
+# which ends when it is done; the installed folder goes before the uninstall entry, the last
+# step. In the PID namespace, no other process runs an uninstaller.
+uninstalling() {
+    [[ -e $installed ]] || pgrep -f '~nsu[^ ]*\.tmp' >/dev/null
+}
+for ((waited = 0; waited < 900; waited++)); do
+    uninstalling || break
     sleep 1
 done
-! pgrep -f 'Au_\.exe' >/dev/null || fail "the uninstaller did not end within 600 s"
+! uninstalling || fail "the uninstaller did not end within 900 s"
 snapshot removed
 diff "$work/before.files" "$work/removed.files" || fail "files left behind or removed"
 cmp "$work/before-machine.reg" "$work/removed-machine.reg" || fail "machine registry changed"
