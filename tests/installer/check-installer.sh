@@ -25,6 +25,10 @@ source "$(dirname "$0")/steps.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
+# When a program saves a Start-menu shortcut, Wine's menu builder makes a desktop entry of it on
+# the host and notes that in HKCU\Software\Wine\MenuFiles: Wine's own bookkeeping, not the
+# installer's. Its entries go to the work folder, and its key is left out of the comparison.
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 
 drive_c=$WINEPREFIX/drive_c
 folder="C:\\$program_files\\Tavrilo"
@@ -37,6 +41,12 @@ snapshot() {
     (cd "$drive_c" && find . -path ./users/*/Temp -prune -o -printf '%y %P\n' | sort) >"$work/$1.files"
     run "the export of the registry" reg export 'HKLM\Software' "$work/$1-machine.reg" >/dev/null
     run "the export of the registry" reg export 'HKCU\Software' "$work/$1-user.reg" >/dev/null
+}
+
+# A registry export without Wine's menu builder's key.
+without_menu_files() {
+    iconv -f UTF-16 -t UTF-8 "$1" |
+        awk '{ sub(/\r$/, "") } /^\[/ { skip = $0 == "[HKEY_CURRENT_USER\\Software\\Wine\\MenuFiles]" } !skip'
 }
 
 snapshot before
@@ -96,5 +106,6 @@ done
 snapshot removed
 diff "$work/before.files" "$work/removed.files" || fail "files left behind or removed"
 cmp "$work/before-machine.reg" "$work/removed-machine.reg" || fail "machine registry changed"
-cmp "$work/before-user.reg" "$work/removed-user.reg" || fail "user registry changed"
+diff <(without_menu_files "$work/before-user.reg") <(without_menu_files "$work/removed-user.reg") ||
+    fail "user registry changed"
 echo "Installed, ran and removed without a trace."
