@@ -140,7 +140,8 @@ void CheckListSizes(const std::vector<TListedName>& Names) {
             }
         }
         const bool Capped = Category != "Female";
-        if (Count == 0 || (Count >= FewestNames && (!Capped || Count <= MostNames))) {
+        const int Fewest = Capped ? FewestCoatNames : FewestMareNames;
+        if (Count == 0 || (Count >= Fewest && (!Capped || Count <= MostCoatNames))) {
             continue;
         }
         std::string Places;
@@ -150,7 +151,7 @@ void CheckListSizes(const std::vector<TListedName>& Names) {
         throw ENameListError(
             Places + ": category " + std::string(Category) + " holds " + std::to_string(Count) +
             (Count == 1 ? " name" : " names") + "; it must hold " +
-            (Capped ? std::to_string(FewestNames) + " to " + std::to_string(MostNames)
-                    : "at least " + std::to_string(FewestNames)));
+            (Capped ? std::to_string(Fewest) + " to " + std::to_string(MostCoatNames)
+                    : "at least " + std::to_string(Fewest)));
     }
 }

@@ -10,10 +10,12 @@
 /// end with one word.
 inline constexpr int MaxWordShare = 10;
 
-/// The fewest names a category may hold, and the most a coat colour's category may hold.
-/// Female, whose mares' names are of any coat, has no upper bound.
-inline constexpr int FewestNames = 100;
-inline constexpr int MostNames = 150;
+/// The fewest and the most names a coat colour's category may hold. A list of good names
+/// for one coat runs short sooner than one of mares' names, which may be of any coat.
+inline constexpr int FewestCoatNames = 50;
+inline constexpr int MostCoatNames = 150;
+/// The fewest names Female may hold; it has no upper bound.
+inline constexpr int FewestMareNames = 80;
 
 /// Reads the coat colour words that are none of the categories from File: one word of the
 /// letters A to Z on each line; lines starting with "#" are comments.
@@ -38,7 +40,7 @@ std::vector<std::string> ReadOtherCoats(const std::filesystem::path& File);
 void CheckNameRules(const std::vector<TListedName>& Names,
                     const std::vector<std::string>& OtherCoats);
 
-/// Checks that each category of Names, as ReadNameLists returns them, holds FewestNames to
-/// MostNames names, or for Female at least FewestNames. Throws ENameListError, naming the
+/// Checks that each coat colour's category of Names, as ReadNameLists returns them, holds
+/// FewestCoatNames to MostCoatNames names, and Female at least FewestMareNames. Throws ENameListError, naming the
 /// category's files, for the first category in CategoryWords order that does not.
 void CheckListSizes(const std::vector<TListedName>& Names);

@@ -169,11 +169,11 @@ struct SizeCase {
 
 class ListSizeTest : public NameRulesTest, public ::testing::WithParamInterface<SizeCase> {};
 
-TEST_P(ListSizeTest, HoldsAHundredToAHundredAndFiftyNames) {
+TEST_P(ListSizeTest, CoatsHoldFiftyToAHundredAndFiftyNamesAndMaresEighty) {
     const SizeCase& Case = GetParam();
     const std::string List = WriteList("list.txt", Case.Category, ManyNames(Case.Count));
     const std::string Bounds =
-        std::string(Case.Category) == "Female" ? "at least 100" : "100 to 150";
+        std::string(Case.Category) == "Female" ? "at least 80" : "50 to 150";
     EXPECT_EQ(SizeRejection({List}), Case.Accepted ? ""
                                                    : List + ": category " + Case.Category +
                                                          " holds " + std::to_string(Case.Count) +
@@ -181,9 +181,10 @@ TEST_P(ListSizeTest, HoldsAHundredToAHundredAndFiftyNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ListSizeTest,
-                         ::testing::Values(SizeCase{"Red", 99, false}, SizeCase{"Red", 100, true},
+                         ::testing::Values(SizeCase{"Red", 49, false}, SizeCase{"Red", 50, true},
                                            SizeCase{"Red", 150, true}, SizeCase{"Red", 151, false},
-                                           SizeCase{"Female", 99, false},
+                                           SizeCase{"Female", 79, false},
+                                           SizeCase{"Female", 80, true},
                                            SizeCase{"Female", 200, true}),
                          [](const auto& Info) {
                              return std::string(Info.param.Category) +
@@ -191,13 +192,13 @@ INSTANTIATE_TEST_SUITE_P(Counts, ListSizeTest,
                          });
 
 TEST_F(NameRulesTest, SizesCountByCategoryAcrossFiles) {
-    const std::string Black = WriteList("black.txt", "Black", ManyNames(60));
-    const std::string MoreBlack = WriteList("more-black.txt", "Black", ManyNames(40, 60));
-    const std::string Fewer = WriteList("fewer-black.txt", "Black", ManyNames(39, 60));
-    const std::string Red = WriteList("red.txt", "Red", ManyNames(100));
+    const std::string Black = WriteList("black.txt", "Black", ManyNames(30));
+    const std::string MoreBlack = WriteList("more-black.txt", "Black", ManyNames(20, 30));
+    const std::string Fewer = WriteList("fewer-black.txt", "Black", ManyNames(19, 30));
+    const std::string Red = WriteList("red.txt", "Red", ManyNames(50));
     EXPECT_EQ(SizeRejection({Black, Red, MoreBlack}), "");
     EXPECT_EQ(SizeRejection({Red, Black, Fewer}),
-              Black + ", " + Fewer + ": category Black holds 99 names; it must hold 100 to 150");
+              Black + ", " + Fewer + ": category Black holds 49 names; it must hold 50 to 150");
 }
 
 struct CoatCase {

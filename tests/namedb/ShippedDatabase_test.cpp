@@ -40,9 +40,11 @@ TEST_F(ShippedDatabaseTest, EachCategoryWordHoldsAFullList) {
     }
     ASSERT_EQ(Counts.size(), CategoryWords.size());
     for (const std::string_view Word : CategoryWords) {
-        EXPECT_GE(Counts[std::string(Word)], FewestNames) << Word;
-        if (Word != "Female") {
-            EXPECT_LE(Counts[std::string(Word)], MostNames) << Word;
+        if (Word == "Female") {
+            EXPECT_GE(Counts[std::string(Word)], FewestMareNames) << Word;
+        } else {
+            EXPECT_GE(Counts[std::string(Word)], FewestCoatNames) << Word;
+            EXPECT_LE(Counts[std::string(Word)], MostCoatNames) << Word;
         }
     }
 }
