@@ -411,7 +411,7 @@ void TFormMain::FormDestroy() {
 }
 
 void TFormMain::ButtonGenerateClick() {
-    GenerateName(NameDatabase.get(), *this);
+    GenerateName(NameDatabase.get(), EarlierNames, *this);
 }
 
 void TFormMain::ButtonCloseClick() {

@@ -70,6 +70,7 @@ private:
     // controls, which then fall back to the application's style.
     std::unique_ptr<QStyle> CategoryListStyle;
     TWebOpener OpenWebAddress;
+    TEarlierNames EarlierNames;
 };
 
 /// The one main window, created at program start and destroyed at its end.

@@ -664,7 +664,7 @@ void TFormMain::FormDestroy() {
 }
 
 void TFormMain::ButtonGenerateClick() {
-    GenerateName(NameDatabase.get(), *this);
+    GenerateName(NameDatabase.get(), EarlierNames, *this);
 }
 
 void TFormMain::ButtonCloseClick() {

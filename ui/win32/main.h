@@ -187,6 +187,7 @@ private:
     HWND LabelLink = nullptr;
     // The control that had the focus when the window was last deactivated.
     HWND LastFocus = nullptr;
+    TEarlierNames EarlierNames;
 };
 
 /// Runs the message loop of the thread until FormMain is closed, and returns the program's exit
