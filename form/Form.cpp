@@ -20,14 +20,24 @@ std::unique_ptr<TSqliteDatabase> OpenNameDatabase(TFormView& View) {
     }
 }
 
-void GenerateName(TSqliteDatabase* Database, TFormView& View) {
+void GenerateName(TSqliteDatabase* Database, TEarlierNames& Names, TFormView& View) {
     try {
         if (const std::optional<std::string> Name = PickName(Database, View.SelectedCategory())) {
             View.ShowName(*Name);
+            Names.Show(*Name);
         }
     } catch (...) {
         View.ShowMessageBox(GenerateFailedMessage);
     }
+}
+
+void ShowEarlierName(std::size_t Position, TEarlierNames& Names, TFormView& View) {
+    if (Position >= Names.Earlier().size()) {
+        return;
+    }
+    const std::string Name = Names.Earlier()[Position];
+    View.ShowName(Name);
+    Names.Show(Name);
 }
 
 void OpenWebPage(TFormView& View) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "form/EarlierNames.h"
+
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,9 +55,14 @@ public:
 std::unique_ptr<TSqliteDatabase> OpenNameDatabase(TFormView& View);
 
 /// A click on Generate: draws a name of the selected category from Database (none when opening
-/// failed) and shows it. A category without names leaves the name label as it is. Any failure
-/// shows GenerateFailedMessage. Never throws.
-void GenerateName(TSqliteDatabase* Database, TFormView& View);
+/// failed), shows it and adds it to Names. A category without names leaves the name label and
+/// Names as they are. Any failure shows GenerateFailedMessage. Never throws.
+void GenerateName(TSqliteDatabase* Database, TEarlierNames& Names, TFormView& View);
+
+/// A choice of the earlier name at Position (newest first) in the name's menu: shows it again as
+/// if it had just been drawn, and Names moves the name it replaces to the top. A position beyond
+/// the earlier names changes nothing.
+void ShowEarlierName(std::size_t Position, TEarlierNames& Names, TFormView& View);
 
 /// A click on the link: asks the desktop to open WebAddress(). A failure shows
 /// LinkFailedMessage. Never throws.

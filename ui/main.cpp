@@ -19,11 +19,14 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QShortcut>
 #include <QUrl>
 #include <QWindow>
 
@@ -306,6 +309,15 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
     connect(Controls->ButtonGenerate, &QPushButton::clicked, this, &TFormMain::ButtonGenerateClick);
     connect(Controls->ButtonClose, &QPushButton::clicked, this, &TFormMain::ButtonCloseClick);
     connect(Controls->ActionCopyName, &QAction::triggered, this, &TFormMain::ActionCopyNameExecute);
+    connect(Controls->DogLabel, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& Place) { ShowNameMenu(Controls->DogLabel->mapToGlobal(Place)); });
+    // From the keyboard, the menu opens below the name's left end.
+    for (const QKeySequence& Keys :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        connect(new QShortcut(Keys, this), &QShortcut::activated, this, [this] {
+            ShowNameMenu(Controls->DogLabel->mapToGlobal(QPoint(0, Controls->DogLabel->height())));
+        });
+    }
 
     FormCreate();
 }
@@ -411,7 +423,7 @@ void TFormMain::FormDestroy() {
 }
 
 void TFormMain::ButtonGenerateClick() {
-    GenerateName(NameDatabase.get(), *this);
+    GenerateName(NameDatabase.get(), EarlierNames, *this);
 }
 
 void TFormMain::ButtonCloseClick() {
@@ -426,6 +438,23 @@ void TFormMain::ActionCopyNameExecute() {
     const QLabel& Name = *Controls->DogLabel;
     QGuiApplication::clipboard()->setText(Name.hasSelectedText() ? Name.selectedText()
                                                                  : Name.text());
+}
+
+void TFormMain::ShowNameMenu(const QPoint& Place) {
+    QMenu Menu(this);
+    Menu.addAction(Controls->ActionCopyName);
+    const std::vector<std::string>& Earlier = EarlierNames.Earlier();
+    if (!Earlier.empty()) {
+        Menu.addSeparator();
+    }
+    for (std::size_t Position = 0; Position < Earlier.size(); ++Position) {
+        Menu.addAction(FromUtf8(MenuEntryText(Earlier[Position])))
+            ->setData(QVariant::fromValue(Position));
+    }
+    const QAction* Chosen = Menu.exec(Place);
+    if (Chosen != nullptr && Chosen != Controls->ActionCopyName) {
+        ShowEarlierName(Chosen->data().value<std::size_t>(), EarlierNames, *this);
+    }
 }
 
 int TFormMain::SelectedCategory() const {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class QPoint;
 class QString;
 class QStyle;
 class TSqliteDatabase;
@@ -59,6 +60,10 @@ private:
     // Copy, from the name's context menu or Ctrl+C: the selected part of the name, or the
     // whole name when none is selected, to the clipboard.
     void ActionCopyNameExecute();
+    // The name's context menu, at Place on the screen: Copy, then the earlier names, one of
+    // which it shows again when it is chosen. It opens from a right click on the name, and
+    // from the Menu key or Shift+F10 wherever the focus is in the window.
+    void ShowNameMenu(const QPoint& Place);
 
     int SelectedCategory() const override;
     void ShowName(std::string_view Name) override;
@@ -70,6 +75,7 @@ private:
     // controls, which then fall back to the application's style.
     std::unique_ptr<QStyle> CategoryListStyle;
     TWebOpener OpenWebAddress;
+    TEarlierNames EarlierNames;
 };
 
 /// The one main window, created at program start and destroyed at its end.

@@ -31,10 +31,11 @@ protected:
     // Selects Category in the list and clicks Generate.
     void Generate(int Category) {
         View.Category = Category;
-        GenerateName(Database.get(), View);
+        GenerateName(Database.get(), Earlier, View);
     }
 
     TRecordingView View;
+    TEarlierNames Earlier;
     std::unique_ptr<TSqliteDatabase> Database;
 };
 
@@ -70,9 +71,62 @@ TEST_F(FormTest, CategoryWithoutNamesShowsNothing) {
     Open(TwoCategories);
 
     Generate(5); // Female: no names.
+    Generate(9);
+    Generate(5);
 
-    EXPECT_TRUE(View.Names.empty());
+    EXPECT_EQ(View.Names, TTexts{"Ruby"});
     EXPECT_TRUE(View.Messages.empty());
+    // Nor does it add to the earlier names.
+    EXPECT_EQ(Earlier.Shown(), "Ruby");
+    EXPECT_TRUE(Earlier.Earlier().empty());
+}
+
+TEST_F(FormTest, GenerateListsTheNamesShownBefore) {
+    Open(TwoCategories);
+
+    Generate(9);
+    Generate(2);
+
+    EXPECT_EQ(Earlier.Shown(), "Midnight");
+    EXPECT_EQ(Earlier.Earlier(), TTexts{"Ruby"});
+}
+
+TEST_F(FormTest, ChoosingAnEarlierNameShowsItAgainAndListsTheOneItReplaces) {
+    Open(R"sql(
+        CREATE TABLE horse_name (id INTEGER PRIMARY KEY, horse_color TEXT, name TEXT);
+        INSERT INTO horse_name (horse_color, name)
+            VALUES ('Black', 'Midnight'), ('Red', 'Ruby'), ('Gray', 'Ash');
+    )sql");
+    Generate(9); // Ruby
+    Generate(2); // Midnight
+    Generate(6); // Ash
+    View.Names.clear();
+
+    ShowEarlierName(1, Earlier, View); // Ruby
+
+    EXPECT_EQ(View.Names, TTexts{"Ruby"});
+    EXPECT_EQ(Earlier.Shown(), "Ruby");
+    EXPECT_EQ(Earlier.Earlier(), (TTexts{"Ash", "Midnight"}));
+
+    // The name it replaced, chosen in its turn.
+    ShowEarlierName(0, Earlier, View);
+
+    EXPECT_EQ(View.Names, (TTexts{"Ruby", "Ash"}));
+    EXPECT_EQ(Earlier.Earlier(), (TTexts{"Ruby", "Midnight"}));
+    EXPECT_TRUE(View.Messages.empty());
+}
+
+TEST_F(FormTest, ChoosingBeyondTheEarlierNamesChangesNothing) {
+    Open(TwoCategories);
+    ShowEarlierName(0, Earlier, View);
+    Generate(9);
+    Generate(2);
+
+    ShowEarlierName(1, Earlier, View);
+
+    EXPECT_EQ(View.Names, (TTexts{"Ruby", "Midnight"}));
+    EXPECT_EQ(Earlier.Shown(), "Midnight");
+    EXPECT_EQ(Earlier.Earlier(), TTexts{"Ruby"});
 }
 
 TEST_F(FormTest, NullNameShowsAnEmptyName) {

@@ -45,7 +45,8 @@ TEST_P(HostileFormTest, GenerateInEveryCategory) {
             View.Messages.clear();
             SeedDraws();
 
-            GenerateName(Database.get(), View);
+            TEarlierNames Earlier;
+            GenerateName(Database.get(), Earlier, View);
 
             const char Outcome = Case.Picks.at(static_cast<std::size_t>(Index));
             EXPECT_EQ(View.Messages,

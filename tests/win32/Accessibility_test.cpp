@@ -279,6 +279,33 @@ TEST_F(AccessibilityTest, GenerateByKeyAnnouncesTheNewNameAndAnEmptyCategoryNoth
     EXPECT_EQ(Live.front().Object.Value, L"Midnight");
 }
 
+TEST_F(AccessibilityTest, EarlierNameChosenFromTheMenuIsAnnouncedAsADrawnOne) {
+    const bool Annotations = AnnotationsReachTheObjects();
+    WriteNames({{"Black", "Midnight"}, {"Red", "Ruby"}});
+    OpenWindow();
+    const HWND DogLabel = Control(DogLabelId);
+    Generate(2);
+    Generate(9);
+    SetFocus(Control(DogCategoryId));
+    TEventWatcher Watcher;
+    ASSERT_TRUE(Watcher.Hooked());
+
+    // The Menu key, down over Copy to Midnight, and Enter.
+    UseMenu(*Window, [this] { PressKey(*Window, VK_APPS); }, {VK_DOWN, VK_DOWN, VK_RETURN});
+    Settle(*Window);
+
+    ASSERT_EQ(TextOf(DogLabel), L"Midnight");
+    EXPECT_EQ(GetFocus(), Control(DogCategoryId));
+    const std::vector<TEventSeen> Live = Watcher.Of(DogLabel, LiveRegionChangedEvent);
+    ASSERT_EQ(Live.size(), 1u);
+    EXPECT_FALSE(Watcher.Of(DogLabel, EVENT_OBJECT_NAMECHANGE).empty());
+    if (!Annotations) {
+        GTEST_SKIP() << NoAnnotations << ": the name's accessible name and value";
+    }
+    EXPECT_EQ(Live.front().Object.Name, L"Your Horse Name is: Midnight");
+    EXPECT_EQ(Live.front().Object.Value, L"Midnight");
+}
+
 TEST_F(AccessibilityTest, MessageBoxIsADialogNamedByTheTitle) {
     OpenWindow();
     TAccessibleSeen Box;

@@ -193,7 +193,8 @@ TEST_F(GenerateTest, NameIsCopiedFromItsMenuAndWithCtrlCAndNeverTakesTheFocus) {
     PressKey(*Window, 'C', true);
     EXPECT_EQ(ClipboardText(Window->Handle()), L"Ruby");
 
-    // A right click on the name opens its menu, whose one entry, Copy, is chosen from the keys.
+    // A right click on the name opens its menu, whose first entry, Copy, is chosen from the
+    // keys; the name shown before is listed after it.
     Generate(2);
     PostMessageW(DogLabel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
     PostMessageW(DogLabel, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
@@ -213,7 +214,7 @@ TEST_F(GenerateTest, NameIsCopiedFromItsMenuAndWithCtrlCAndNeverTakesTheFocus) {
         PostMessageW(DogLabel, WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
         Pump(*Window);
     }
-    EXPECT_EQ(Entries, std::vector<std::wstring>{L"&Copy\tCtrl+C"});
+    EXPECT_EQ(Entries, (std::vector<std::wstring>{L"&Copy\tCtrl+C", L"", L"Ruby"}));
     Pump(*Window);
     EXPECT_EQ(ClipboardText(Window->Handle()), L"Midnight");
     EXPECT_EQ(GetFocus(), Focus);

@@ -116,6 +116,35 @@ void PressKey(TFormMain& Form, WORD Key, bool Control) {
     SetKeyboardState(Keys.data());
 }
 
+std::vector<std::wstring> UseMenu(TFormMain& Form, const std::function<void()>& Open,
+                                  const std::vector<WORD>& Keys) {
+    std::vector<std::wstring> Entries;
+    bool Used = false;
+    {
+        // The menu runs its own loop: a timer of the thread finds it there.
+        const TThreadTimer Chooser([&] {
+            const HWND Menu = FindWindowW(L"#32768", nullptr);
+            if (Used || Menu == nullptr || !IsWindowVisible(Menu)) {
+                return;
+            }
+            Used = true;
+            const auto Items = reinterpret_cast<HMENU>(SendMessageW(Menu, MN_GETHMENU, 0, 0));
+            for (int Index = 0; Index < GetMenuItemCount(Items); ++Index) {
+                std::wstring Text(64, L'\0');
+                Text.resize(static_cast<std::size_t>(GetMenuStringW(
+                    Items, static_cast<UINT>(Index), Text.data(), 64, MF_BYPOSITION)));
+                Entries.push_back(Text);
+            }
+            for (const WORD Key : Keys) {
+                PostMessageW(Menu, WM_KEYDOWN, Key, 0);
+            }
+        });
+        Open();
+    }
+    Pump(Form);
+    return Entries;
+}
+
 namespace {
 
 // The screen's device context with Control's font selected, for measuring text in it.

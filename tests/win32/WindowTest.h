@@ -61,6 +61,13 @@ void Pump(TFormMain& Form);
 /// with the Ctrl key held down when Control is true.
 void PressKey(TFormMain& Form, WORD Key, bool Control = false);
 
+/// Opens a popup menu of Form with Open, which posts what opens it and handles the messages;
+/// while it is open, reads its entries (a separator's text is empty) and presses Keys in it, as
+/// a person would; then handles the messages that its choice left. Returns the entries, or none
+/// when no menu opened.
+std::vector<std::wstring> UseMenu(TFormMain& Form, const std::function<void()>& Open,
+                                  const std::vector<WORD>& Keys);
+
 /// The metrics of Control's font, as the font mapper made it.
 TEXTMETRICW MetricsOf(HWND Control);
 

@@ -3,6 +3,7 @@
 #include "db/SqliteDatabase.h"
 #include "form/Layout.h"
 #include "names/Names.h"
+#include "ui/win32/NameMenu.h"
 
 #include <algorithm>
 #include <climits>
@@ -368,6 +369,14 @@ bool TFormMain::TranslateKeys(MSG& Message) {
         PostMessageW(Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
         return true;
     }
+    // The Menu key and Shift+F10 open the name's menu whichever control has the focus: Windows
+    // leaves them to that control, and a drop-down list does not pass them on.
+    if (const TNameMenuKey Key = NameMenuKeyOf(Message); Key != TNameMenuKey::None) {
+        if (Key == TNameMenuKey::Opens) {
+            ShowNameMenu(MAKELPARAM(-1, -1));
+        }
+        return true;
+    }
     return TranslateAcceleratorW(Handle(), Accelerators.get(), &Message) != 0 ||
            IsDialogMessageW(Handle(), &Message) != 0;
 }
@@ -404,7 +413,9 @@ LRESULT TFormMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
         }
         break;
     case WM_CONTEXTMENU:
-        if (reinterpret_cast<HWND>(WParam) == DogLabel) {
+        // A right click on the name, or the keyboard's request from whichever control.
+        if (reinterpret_cast<HWND>(WParam) == DogLabel ||
+            (GET_X_LPARAM(LParam) == -1 && GET_Y_LPARAM(LParam) == -1)) {
             ShowNameMenu(LParam);
             return 0;
         }
@@ -532,6 +543,9 @@ void TFormMain::HandleCommand(int Id, int Notification) {
         break;
     }
     default:
+        if (const std::optional<std::size_t> Position = EarlierNamePosition(Id)) {
+            ShowEarlierName(*Position, EarlierNames, *this);
+        }
         break;
     }
 }
@@ -550,11 +564,11 @@ LRESULT TFormMain::ColourStatic(HWND Control, HDC Context) {
 }
 
 void TFormMain::ShowNameMenu(LPARAM ScreenPoint) {
-    // The name never has the focus, so the menu only comes from the mouse, where it points.
     EnableMenuItem(NameMenu.get(), CopyNameCommand,
                    MF_BYCOMMAND | (GetWindowTextLengthW(DogLabel) > 0 ? MF_ENABLED : MF_GRAYED));
-    TrackPopupMenu(NameMenu.get(), TPM_RIGHTBUTTON, GET_X_LPARAM(ScreenPoint),
-                   GET_Y_LPARAM(ScreenPoint), 0, Handle(), nullptr);
+    ListEarlierNames(NameMenu.get(), EarlierNames.Earlier());
+    const POINT Place = NameMenuPlace(DogLabel, ScreenPoint);
+    TrackPopupMenu(NameMenu.get(), TPM_RIGHTBUTTON, Place.x, Place.y, 0, Handle(), nullptr);
 }
 
 void TFormMain::CopyName() {
@@ -664,7 +678,7 @@ void TFormMain::FormDestroy() {
 }
 
 void TFormMain::ButtonGenerateClick() {
-    GenerateName(NameDatabase.get(), *this);
+    GenerateName(NameDatabase.get(), EarlierNames, *this);
 }
 
 void TFormMain::ButtonCloseClick() {

@@ -124,8 +124,8 @@ public:
     /// Shows the window, activated, with the keyboard focus shown on the category list.
     void Show();
 
-    /// Gives the window's keys their meaning (Tab, Enter, Ctrl+C) when Message is one of them for
-    /// the window; returns whether Message is done with.
+    /// Gives the window's keys their meaning (Tab, Enter, Ctrl+C, the Menu key, Shift+F10) when
+    /// Message is one of them for the window; returns whether Message is done with.
     bool TranslateKeys(MSG& Message);
 
 private:
@@ -141,6 +141,8 @@ private:
     void CreateControls();
     void HandleCommand(int Id, int Notification);
     LRESULT ColourStatic(HWND Control, HDC Context);
+    // The name's menu, from a right click on the name or from the Menu key or Shift+F10
+    // wherever the focus is (see NameMenuPlace): Copy, then the earlier names.
     void ShowNameMenu(LPARAM ScreenPoint);
     void CopyName();
     // What screen readers read beyond what Windows tells them of the controls: the list's name,
@@ -187,6 +189,7 @@ private:
     HWND LabelLink = nullptr;
     // The control that had the focus when the window was last deactivated.
     HWND LastFocus = nullptr;
+    TEarlierNames EarlierNames;
 };
 
 /// Runs the message loop of the thread until FormMain is closed, and returns the program's exit
