@@ -9,6 +9,7 @@
 class QString;
 class QStyle;
 class TSqliteDatabase;
+class TAnnouncer;
 
 namespace Ui {
 class TFormMain;
@@ -50,6 +51,7 @@ private:
     void ButtonGenerateClick();
     void ButtonCloseClick();
     void LabelLinkClick();
+    void DogCategoryChange();
 
     void SetUpWindow();
     void SetUpLabels();
@@ -70,6 +72,10 @@ private:
     // controls, which then fall back to the application's style.
     std::unique_ptr<QStyle> CategoryListStyle;
     TWebOpener OpenWebAddress;
+    // What screen readers say at once of the name shown and the category chosen.
+    std::unique_ptr<TAnnouncer> Announcer;
+    // Whether the closed category list is handling a key that moves its selection there.
+    bool MovingInClosedList = false;
 };
 
 /// The one main window, created at program start and destroyed at its end.
