@@ -263,12 +263,13 @@ QAccessibleInterface* WindowAccessible(const QString& ClassName, QObject* Object
 
 } // namespace
 
-// Says a text through screen readers at once, wherever the focus is, without a change that a
+// Says a text through screen readers at once, wherever the focus is, with nothing that a
 // sighted user sees: an object of the window, though none of its children, that becomes showing
-// as a notification named by the text. The window's own events do not do it for Orca: it
-// speaks a text change only of the focused object, which the name never is, and a change of
-// the closed category list's selected entry only through an interface that Qt 6.4's bridge
-// lacks; a notification that becomes showing it speaks at once, as later ones still do.
+// as a notification named by the text. The window's own events do not do it on Qt 6.4 for
+// Orca, which speaks a text change only of the focused object (the name never has the focus),
+// and the selected entry of a closed list only through a selection interface that Qt 6.4's
+// bridge lacks. Orca speaks a notification that becomes showing at once, in its later releases
+// too; from Qt 6.8 on, QAccessibleAnnouncementEvent says a text without such an object.
 class TAnnouncer : public QObject {
 public:
     explicit TAnnouncer(QWidget& Owner)
