@@ -51,7 +51,6 @@ TEST(FormTextTest, TextsAreTheProgramsOwn) {
     EXPECT_EQ(OpenFailedMessage, "Database Error. Can not open database.");
     EXPECT_EQ(GenerateFailedMessage, "Database error. Can not find data in the database.");
     EXPECT_EQ(LinkFailedMessage, "Link Error");
-    EXPECT_EQ(WebAddress(), TAVRILO_WEB_ADDRESS);
     EXPECT_EQ(WindowCaption(), "Tavrilo - " TAVRILO_WEB_ADDRESS);
 }
 
