@@ -1,5 +1,7 @@
 #pragma once
 
+#include "names/Names.h"
+
 #include <filesystem>
 #include <map>
 #include <span>
@@ -44,12 +46,15 @@ void AddColorIndex(const std::filesystem::path& Path);
 /// The database of growth benchmarks: the nine category words and three other coat colours,
 /// Appaloosa at 1 % of the rows and the other eleven words at 9 % each.
 inline constexpr TColorShare GrowthColors[] = {
-    {"Appaloosa", 1}, {"Black", 9}, {"Black White", 9}, {"Brown", 9},
-    {"Female", 9},    {"Gray", 9},  {"Paint", 9},       {"Palomino", 9},
-    {"Red", 9},       {"Bay", 9},   {"Chestnut", 9},    {"Dun", 9},
+    {CategoryWords[0], 1}, {CategoryWords[1], 9},
+    {CategoryWords[2], 9}, {CategoryWords[3], 9},
+    {CategoryWords[4], 9}, {CategoryWords[5], 9},
+    {CategoryWords[6], 9}, {CategoryWords[7], 9},
+    {CategoryWords[8], 9}, {"Bay", 9},
+    {"Chestnut", 9},       {"Dun", 9},
 };
 
-/// The category index whose word GrowthColors gives 1 % of the rows.
+/// The category index whose word (Appaloosa) GrowthColors gives 1 % of the rows.
 inline constexpr int RareCategory = 1;
 
 /// Growth databases made on first use in one temporary folder, each kept until this object is

@@ -39,8 +39,6 @@ std::string All(char Outcome) {
 constexpr const char* AnyAndBlack = "N-N-------";
 
 // The fixture's names: eight in each category word, such as "Black White 3".
-constexpr std::array<const char*, 9> CategoryWords = {
-    "Appaloosa", "Black", "Black White", "Brown", "Female", "Gray", "Paint", "Palomino", "Red"};
 constexpr int NamesPerWord = 8;
 
 // The name that the WAL case holds in its WAL file only.
@@ -48,7 +46,7 @@ constexpr const char* WalName = "Black 9";
 
 std::vector<std::string> FixtureNames() {
     std::vector<std::string> Names;
-    for (const char* Word : CategoryWords) {
+    for (const std::string_view Word : CategoryWords) {
         for (int Number = 1; Number <= NamesPerWord; ++Number) {
             Names.push_back(std::string(Word) + " " + std::to_string(Number));
         }
@@ -122,10 +120,11 @@ void MakeNameFixture(const std::filesystem::path& Database) {
                       "CREATE INDEX horse_name_color ON horse_name(horse_color);"
                       "BEGIN;";
     int Id = 0;
-    for (const char* Word : CategoryWords) {
+    for (const std::string_view Word : CategoryWords) {
         for (int Number = 1; Number <= NamesPerWord; ++Number) {
-            Sql += "INSERT INTO horse_name VALUES (" + std::to_string(++Id) + ", '" + Word +
-                   "', '" + Word + " " + std::to_string(Number) + "');";
+            Sql += "INSERT INTO horse_name VALUES (" + std::to_string(++Id) + ", '" +
+                   std::string(Word) + "', '" + std::string(Word) + " " + std::to_string(Number) +
+                   "');";
         }
     }
     RunSql(Database, Sql + "COMMIT;");
