@@ -1,6 +1,7 @@
 #pragma once
 
 #include "names/Names.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <map>
@@ -9,22 +10,6 @@
 #include <string_view>
 #include <utility>
 
-/// A fresh temporary folder, removed with everything in it when the object is destroyed.
-class TTempFolder {
-public:
-    /// Throws std::filesystem::filesystem_error when the folder cannot be made.
-    TTempFolder();
-    ~TTempFolder();
-
-    TTempFolder(const TTempFolder&) = delete;
-    TTempFolder& operator=(const TTempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return Folder; }
-
-private:
-    std::filesystem::path Folder;
-};
-
 /// A word stored in horse_color and its share of the rows, in rows out of every
 /// sum-of-all-weights rows.
 struct TColorShare {
@@ -32,14 +17,13 @@ struct TColorShare {
     int Weight;
 };
 
-/// Writes a name database with the shipped table to Path, which must not exist yet:
-/// horse_name(id INTEGER PRIMARY KEY, horse_color TEXT NOT NULL COLLATE NOCASE, name TEXT NOT
-/// NULL) holding RowCount generated names, the colours spread evenly over the rows by their
-/// weights. Throws std::runtime_error.
-void WriteNameDatabase(const std::filesystem::path& Path, int RowCount,
-                       std::span<const TColorShare> Colors);
+/// Writes a name database with the shipped table (NameTableSql) but not its index to Path,
+/// which must not exist yet, holding RowCount generated names, the colours spread evenly over
+/// the rows by their weights. Throws std::runtime_error.
+void WriteGeneratedDatabase(const std::filesystem::path& Path, int RowCount,
+                            std::span<const TColorShare> Colors);
 
-/// Adds the shipped index horse_name_color on horse_color to the name database at Path.
+/// Adds the shipped index (NameIndexSql) to the name database at Path.
 /// Throws std::runtime_error.
 void AddColorIndex(const std::filesystem::path& Path);
 
