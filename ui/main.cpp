@@ -2,6 +2,7 @@
 
 #include "db/SqliteDatabase.h"
 #include "form/Layout.h"
+#include "form/Look.h"
 #include "names/Names.h"
 #include "ui_main.h"
 
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
@@ -43,16 +45,14 @@ QString FromUtf8(std::string_view Text) {
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
-// The window's families: where one is not installed, the closest sans-serif stands in, except
-// for the name's, which has a black face of its own in its place (see NameFont).
-constexpr const char* DefaultFamily = "MS Sans Serif";
-constexpr const char* NameFamily = "Arial Black";
-constexpr const char* NameStandInFamily = "Lato";
-
 // The window description gives positions and sizes for a default font DesignTextHeight high.
 QRect Scaled(const QRect& Rect, double Factor) {
     return {::Scaled(Rect.x(), Factor), ::Scaled(Rect.y(), Factor), ::Scaled(Rect.width(), Factor),
             ::Scaled(Rect.height(), Factor)};
+}
+
+QColor QtColour(const TColour& Colour) {
+    return {Colour.Red, Colour.Green, Colour.Blue};
 }
 
 // Family at a height of PixelSize pixels, or a sans-serif of that height in its place.
@@ -63,10 +63,9 @@ QFont WindowFont(const char* Family, int PixelSize) {
     return Font;
 }
 
-// The name's font: "Arial Black" at its black weight, 20 pixels high; where that family is
-// missing, as on Linux systems, Lato in its black face, which the package brings with it.
+// The name's font at its black weight, or its stand-in's black face.
 QFont NameFont() {
-    QFont Font = WindowFont(NameFamily, 20);
+    QFont Font = WindowFont(NameFamily, NamePixelSize);
     Font.setFamilies({QString::fromLatin1(NameFamily), QString::fromLatin1(NameStandInFamily)});
     Font.setWeight(QFont::Black);
     return Font;
@@ -354,6 +353,8 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
         Controls->DogCategory->addItem(FromUtf8(Category.Label));
     }
     Controls->DogCategory->setCurrentIndex(0);
+    Controls->ButtonGenerate->setText(FromUtf8(GenerateButtonText));
+    Controls->ButtonClose->setText(FromUtf8(CloseButtonText));
     Controls->LabelLink->setText(FromUtf8(WebAddress()));
     Controls->LabelLink->installEventFilter(this);
     Controls->ButtonGenerate->installEventFilter(this);
@@ -426,20 +427,20 @@ bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TFormMain::SetUpWindow() {
-    setFont(WindowFont(DefaultFamily, 11));
+    setFont(WindowFont(DefaultFamily, DefaultPixelSize));
     // The button face as the background, which the controls take over.
     SetColour(*this, QPalette::Window, palette().color(QPalette::Button));
 }
 
 void TFormMain::SetUpLabels() {
     Controls->DogLabel->setFont(NameFont());
-    SetColour(*Controls->DogLabel, QPalette::WindowText, Qt::red);
+    SetColour(*Controls->DogLabel, QPalette::WindowText, QtColour(NameColour));
     // Opaque, in the colour of the frame's inside (see PlaceName).
     Controls->DogLabel->setAutoFillBackground(true);
-    QFont LinkFont = WindowFont(DefaultFamily, 13);
+    QFont LinkFont = WindowFont(DefaultFamily, LinkPixelSize);
     LinkFont.setUnderline(true);
     Controls->LabelLink->setFont(LinkFont);
-    SetColour(*Controls->LabelLink, QPalette::WindowText, Qt::blue);
+    SetColour(*Controls->LabelLink, QPalette::WindowText, QtColour(LinkColour));
 }
 
 void TFormMain::SetUpAccessibility() {
