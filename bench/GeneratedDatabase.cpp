@@ -1,12 +1,11 @@
 #include "GeneratedDatabase.h"
 
 #include "db/SqliteHandle.h"
+#include "namedb/NameDatabaseWriter.h"
 
 #include <array>
-#include <cerrno>
 #include <sqlite3.h>
 #include <stdexcept>
-#include <stdlib.h>
 #include <system_error>
 #include <vector>
 
@@ -50,23 +49,8 @@ std::string MadeUpName(unsigned Number) {
 
 } // namespace
 
-TTempFolder::TTempFolder() {
-    std::string Template =
-        (std::filesystem::temp_directory_path() / "tavrilo-bench-XXXXXX").string();
-    if (mkdtemp(Template.data()) == nullptr) {
-        throw std::filesystem::filesystem_error("mkdtemp", Template,
-                                                std::error_code(errno, std::generic_category()));
-    }
-    Folder = Template;
-}
-
-TTempFolder::~TTempFolder() {
-    std::error_code Ignored;
-    std::filesystem::remove_all(Folder, Ignored);
-}
-
-void WriteNameDatabase(const std::filesystem::path& Path, int RowCount,
-                       std::span<const TColorShare> Colors) {
+void WriteGeneratedDatabase(const std::filesystem::path& Path, int RowCount,
+                            std::span<const TColorShare> Colors) {
     if (std::filesystem::exists(Path)) {
         throw std::runtime_error(Path.string() + " exists already");
     }
@@ -82,10 +66,9 @@ void WriteNameDatabase(const std::filesystem::path& Path, int RowCount,
 
     const TSqliteConnectionHandle Connection = OpenForWriting(Path);
     // The file is thrown away when anything fails, so it needs no journal.
-    Run(Connection.get(), "pragma journal_mode = off; pragma synchronous = off; BEGIN;"
-                          "CREATE TABLE horse_name (id INTEGER PRIMARY KEY,"
-                          " horse_color TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL)");
-    const char* Insert = "INSERT INTO horse_name (horse_color, name) VALUES (?1, ?2)";
+    Run(Connection.get(), "pragma journal_mode = off; pragma synchronous = off; BEGIN;");
+    Run(Connection.get(), NameTableSql);
+    const char* Insert = InsertNameSql;
     sqlite3_stmt* Prepared = nullptr;
     const int Result = sqlite3_prepare_v2(Connection.get(), Insert, -1, &Prepared, nullptr);
     const TSqliteStatementHandle Statement(Prepared);
@@ -109,7 +92,7 @@ void WriteNameDatabase(const std::filesystem::path& Path, int RowCount,
 
 void AddColorIndex(const std::filesystem::path& Path) {
     const TSqliteConnectionHandle Connection = OpenForWriting(Path);
-    Run(Connection.get(), "CREATE INDEX horse_name_color ON horse_name (horse_color)");
+    Run(Connection.get(), NameIndexSql);
 }
 
 const std::filesystem::path& TGrowthDatabases::Path(int RowCount, bool Indexed) {
@@ -119,7 +102,7 @@ const std::filesystem::path& TGrowthDatabases::Path(int RowCount, bool Indexed) 
     const std::string Stem = "names-" + std::to_string(RowCount);
     if (!Indexed) {
         const std::filesystem::path Plain = Folder.Path() / (Stem + ".db3");
-        WriteNameDatabase(Plain, RowCount, GrowthColors);
+        WriteGeneratedDatabase(Plain, RowCount, GrowthColors);
         return Made.emplace(std::pair{RowCount, false}, Plain).first->second;
     }
     const std::filesystem::path WithIndex = Folder.Path() / (Stem + "-indexed.db3");

@@ -1,27 +1,14 @@
 #pragma once
 
+#include "names/Names.h"
+#include "support/TempFolder.h"
+
 #include <filesystem>
 #include <map>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
-
-/// A fresh temporary folder, removed with everything in it when the object is destroyed.
-class TTempFolder {
-public:
-    /// Throws std::filesystem::filesystem_error when the folder cannot be made.
-    TTempFolder();
-    ~TTempFolder();
-
-    TTempFolder(const TTempFolder&) = delete;
-    TTempFolder& operator=(const TTempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return Folder; }
-
-private:
-    std::filesystem::path Folder;
-};
 
 /// A word stored in horse_color and its share of the rows, in rows out of every
 /// sum-of-all-weights rows.
@@ -30,26 +17,28 @@ struct TColorShare {
     int Weight;
 };
 
-/// Writes a name database with the shipped table to Path, which must not exist yet:
-/// horse_name(id INTEGER PRIMARY KEY, horse_color TEXT NOT NULL COLLATE NOCASE, name TEXT NOT
-/// NULL) holding RowCount generated names, the colours spread evenly over the rows by their
-/// weights. Throws std::runtime_error.
-void WriteNameDatabase(const std::filesystem::path& Path, int RowCount,
-                       std::span<const TColorShare> Colors);
+/// Writes a name database with the shipped table (NameTableSql) but not its index to Path,
+/// which must not exist yet, holding RowCount generated names, the colours spread evenly over
+/// the rows by their weights. Throws std::runtime_error.
+void WriteGeneratedDatabase(const std::filesystem::path& Path, int RowCount,
+                            std::span<const TColorShare> Colors);
 
-/// Adds the shipped index horse_name_color on horse_color to the name database at Path.
+/// Adds the shipped index (NameIndexSql) to the name database at Path.
 /// Throws std::runtime_error.
 void AddColorIndex(const std::filesystem::path& Path);
 
 /// The database of growth benchmarks: the nine category words and three other coat colours,
 /// Appaloosa at 1 % of the rows and the other eleven words at 9 % each.
 inline constexpr TColorShare GrowthColors[] = {
-    {"Appaloosa", 1}, {"Black", 9}, {"Black White", 9}, {"Brown", 9},
-    {"Female", 9},    {"Gray", 9},  {"Paint", 9},       {"Palomino", 9},
-    {"Red", 9},       {"Bay", 9},   {"Chestnut", 9},    {"Dun", 9},
+    {CategoryWords[0], 1}, {CategoryWords[1], 9},
+    {CategoryWords[2], 9}, {CategoryWords[3], 9},
+    {CategoryWords[4], 9}, {CategoryWords[5], 9},
+    {CategoryWords[6], 9}, {CategoryWords[7], 9},
+    {CategoryWords[8], 9}, {"Bay", 9},
+    {"Chestnut", 9},       {"Dun", 9},
 };
 
-/// The category index whose word GrowthColors gives 1 % of the rows.
+/// The category index whose word (Appaloosa) GrowthColors gives 1 % of the rows.
 inline constexpr int RareCategory = 1;
 
 /// Growth databases made on first use in one temporary folder, each kept until this object is

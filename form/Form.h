@@ -17,6 +17,10 @@ inline constexpr std::string_view NameCaption = "Your Horse Name is:";
 /// The caption over the category list, which also names the list for screen readers.
 inline constexpr std::string_view CategoryCaption = "My Horse is:";
 
+/// The buttons' texts.
+inline constexpr std::string_view GenerateButtonText = "Generate Horse Name!";
+inline constexpr std::string_view CloseButtonText = "Close";
+
 /// The message when the name database cannot be opened at start.
 inline constexpr std::string_view OpenFailedMessage = "Database Error. Can not open database.";
 /// The message when a click on Generate fails, for whatever reason.

@@ -4,6 +4,7 @@
 
 #include "db/SqliteDatabase.h"
 #include "names/Names.h"
+#include "support/TempFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,32 +14,10 @@
 #include <fstream>
 #include <optional>
 #include <sqlite3.h>
-#include <stdlib.h>
 #include <string>
 #include <utility>
 
 namespace {
-
-// One temporary folder for the whole run, removed at exit.
-class TFuzzFolder {
-public:
-    TFuzzFolder() {
-        std::string Template =
-            (std::filesystem::temp_directory_path() / "tavrilo-fuzz-XXXXXX").string();
-        if (mkdtemp(Template.data()) == nullptr) {
-            std::abort();
-        }
-        Path = Template;
-    }
-    ~TFuzzFolder() {
-        std::error_code Ignored;
-        std::filesystem::remove_all(Path, Ignored);
-    }
-    TFuzzFolder(const TFuzzFolder&) = delete;
-    TFuzzFolder& operator=(const TFuzzFolder&) = delete;
-
-    std::filesystem::path Path;
-};
 
 // Starts the folder afresh with Bytes as the only file: companion files (WAL, shared memory,
 // journal) of the previous input would otherwise be read with this one.
@@ -87,10 +66,11 @@ void PickFromEach(TSqliteDatabase& Database, std::integer_sequence<int, Indexes.
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-    static const TFuzzFolder Folder;
-    PutDatabase(Folder.Path, Data, Size);
+    // One temporary folder for the whole run, removed at exit.
+    static const TTempFolder Folder;
+    PutDatabase(Folder.Path(), Data, Size);
     try {
-        TSqliteDatabase Database((Folder.Path / NameDatabaseFileName).string());
+        TSqliteDatabase Database((Folder.Path() / NameDatabaseFileName).string());
         PickFromEach(Database, std::make_integer_sequence<int, NameCategories.size()>());
     } catch (const std::exception&) {
         // A failed opening: the window shows its message and goes on without a database.

@@ -10,21 +10,6 @@
 
 namespace {
 
-// The name is the third declared column, which the program reads. The category queries
-// compare horse_color with LIKE and no wildcard; with the NOCASE collation SQLite answers
-// them from the index.
-constexpr const char* SchemaSql = R"sql(
-    PRAGMA journal_mode = DELETE;
-    BEGIN;
-    CREATE TABLE horse_name (
-        id INTEGER PRIMARY KEY,
-        horse_color TEXT NOT NULL COLLATE NOCASE,
-        name TEXT NOT NULL);
-    CREATE INDEX horse_name_color ON horse_name (horse_color);
-)sql";
-
-constexpr const char* InsertSql = "INSERT INTO horse_name (horse_color, name) VALUES (?1, ?2)";
-
 // The database under construction: a file beside the target and its rollback journal,
 // removed when this goes out of scope. Once renamed into place nothing is left to remove.
 class TTemporaryDatabase {
@@ -76,11 +61,13 @@ void WriteNameDatabase(const std::vector<TNameEntry>& Entries,
             }
             Fail(Opened, Path);
         }
-        if (sqlite3_exec(Opened, SchemaSql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string Schema = std::string("PRAGMA journal_mode = DELETE; BEGIN; ") +
+                                   NameTableSql + "; " + NameIndexSql + ";";
+        if (sqlite3_exec(Opened, Schema.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
             Fail(Opened, Path);
         }
         sqlite3_stmt* Prepared = nullptr;
-        const int PrepareResult = sqlite3_prepare_v2(Opened, InsertSql, -1, &Prepared, nullptr);
+        const int PrepareResult = sqlite3_prepare_v2(Opened, InsertNameSql, -1, &Prepared, nullptr);
         TSqliteStatementHandle Insert(Prepared);
         if (PrepareResult != SQLITE_OK) {
             Fail(Opened, Path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "names/Names.h"
+
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -32,19 +34,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The category words a name list may declare, as the category queries look for them.
-inline constexpr std::array<std::string_view, 9> CategoryWords = {
-    "Appaloosa", "Black", "Black White", "Brown", "Female", "Gray", "Paint", "Palomino", "Red"};
-
 /// The longest name in characters, spaces and apostrophes included.
 inline constexpr std::size_t MaxNameLength = 18;
 
 /// Reads the name lists Files, in order, and returns their names in file order, each with
 /// its file and line.
 ///
-/// A name list's first line is "Category: " followed by one of CategoryWords. Lines starting
-/// with "#" right after it are comments, skipped; every further line holds one name. A name
-/// is spelled as a registry accepts it: words of the letters A to Z, capital or small, and
+/// A name list's first line is "Category: " followed by one of CategoryWords (names/Names.h). Lines
+/// starting with "#" right after it are comments, skipped; every further line holds one name. A
+/// name is spelled as a registry accepts it: words of the letters A to Z, capital or small, and
 /// apostrophes, with one space between two words, and at most MaxNameLength characters.
 /// Throws ENameListError, naming the file and line, when a file cannot be read, when its
 /// first line names no category word, for a list without names, for a "#" line after a

@@ -139,7 +139,7 @@ void CheckListSizes(const std::vector<TListedName>& Names) {
                 }
             }
         }
-        const bool Capped = Category != "Female";
+        const bool Capped = Category != NameCategories[FemaleCategory].Label;
         const int Fewest = Capped ? FewestCoatNames : FewestMareNames;
         if (Count == 0 || (Count >= Fewest && (!Capped || Count <= MostCoatNames))) {
             continue;

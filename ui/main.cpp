@@ -2,15 +2,20 @@
 
 #include "db/SqliteDatabase.h"
 #include "form/Layout.h"
+#include "form/Look.h"
 #include "names/Names.h"
 #include "ui_main.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFont>
@@ -40,16 +45,14 @@ QString FromUtf8(std::string_view Text) {
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
-// The window's families: where one is not installed, the closest sans-serif stands in, except
-// for the name's, which has a black face of its own in its place (see NameFont).
-constexpr const char* DefaultFamily = "MS Sans Serif";
-constexpr const char* NameFamily = "Arial Black";
-constexpr const char* NameStandInFamily = "Lato";
-
 // The window description gives positions and sizes for a default font DesignTextHeight high.
 QRect Scaled(const QRect& Rect, double Factor) {
     return {::Scaled(Rect.x(), Factor), ::Scaled(Rect.y(), Factor), ::Scaled(Rect.width(), Factor),
             ::Scaled(Rect.height(), Factor)};
+}
+
+QColor QtColour(const TColour& Colour) {
+    return {Colour.Red, Colour.Green, Colour.Blue};
 }
 
 // Family at a height of PixelSize pixels, or a sans-serif of that height in its place.
@@ -60,10 +63,9 @@ QFont WindowFont(const char* Family, int PixelSize) {
     return Font;
 }
 
-// The name's font: "Arial Black" at its black weight, 20 pixels high; where that family is
-// missing, as on Linux systems, Lato in its black face, which the package brings with it.
+// The name's font at its black weight, or its stand-in's black face.
 QFont NameFont() {
-    QFont Font = WindowFont(NameFamily, 20);
+    QFont Font = WindowFont(NameFamily, NamePixelSize);
     Font.setFamilies({QString::fromLatin1(NameFamily), QString::fromLatin1(NameStandInFamily)});
     Font.setWeight(QFont::Black);
     return Font;
@@ -263,6 +265,56 @@ QAccessibleInterface* WindowAccessible(const QString& ClassName, QObject* Object
 
 } // namespace
 
+// Says a text through screen readers at once, wherever the focus is, with nothing that a
+// sighted user sees: an object of the window, though none of its children, that becomes showing
+// as a notification named by the text. The window's own events do not do it on Qt 6.4 for
+// Orca, which speaks a text change only of the focused object (the name never has the focus),
+// and the selected entry of a closed list only through a selection interface that Qt 6.4's
+// bridge lacks. Orca speaks a notification that becomes showing at once, in its later releases
+// too; from Qt 6.8 on, QAccessibleAnnouncementEvent says a text without such an object.
+class TAnnouncer : public QObject {
+public:
+    explicit TAnnouncer(QWidget& Owner)
+        : Window(Owner) {
+        // Qt's cache owns the interface and frees it when the announcer goes.
+        QAccessible::registerAccessibleInterface(new TAnnouncementAccessible(*this));
+    }
+
+    Q_DISABLE_COPY_MOVE(TAnnouncer)
+
+    void Say(const QString& Text) {
+        Said = Text;
+        QAccessibleEvent Event(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&Event);
+    }
+
+private:
+    class TAnnouncementAccessible : public QAccessibleObject {
+    public:
+        explicit TAnnouncementAccessible(TAnnouncer& Announcer)
+            : QAccessibleObject(&Announcer) {}
+
+        QAccessibleInterface* parent() const override {
+            return QAccessible::queryAccessibleInterface(&Announcer().Window);
+        }
+        QAccessibleInterface* child(int) const override { return nullptr; }
+        int childCount() const override { return 0; }
+        int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+        QString text(QAccessible::Text Kind) const override {
+            return Kind == QAccessible::Name ? Announcer().Said : QString();
+        }
+        QAccessible::Role role() const override { return QAccessible::Notification; }
+        QAccessible::State state() const override { return {}; }
+
+    private:
+        TAnnouncer& Announcer() const { return *static_cast<TAnnouncer*>(object()); }
+    };
+
+    QWidget& Window;
+    // The text last said.
+    QString Said;
+};
+
 void OpenInBrowser(const QString& Address) {
     QDesktopServices::openUrl(QUrl(Address));
 }
@@ -278,7 +330,8 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
                           Qt::MSWindowsFixedSizeDialogHint)
     , Controls(std::make_unique<Ui::TFormMain>())
     , CategoryListStyle(std::make_unique<TPlainListStyle>())
-    , OpenWebAddress(std::move(WebOpener)) {
+    , OpenWebAddress(std::move(WebOpener))
+    , Announcer(std::make_unique<TAnnouncer>(*this)) {
     // The window, the name and the link are the accessible objects of WindowAccessible, which
     // must be there before Qt first asks for them. Installing it again changes nothing.
     QAccessible::installFactory(WindowAccessible);
@@ -300,10 +353,13 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
         Controls->DogCategory->addItem(FromUtf8(Category.Label));
     }
     Controls->DogCategory->setCurrentIndex(0);
+    Controls->ButtonGenerate->setText(FromUtf8(GenerateButtonText));
+    Controls->ButtonClose->setText(FromUtf8(CloseButtonText));
     Controls->LabelLink->setText(FromUtf8(WebAddress()));
     Controls->LabelLink->installEventFilter(this);
     Controls->ButtonGenerate->installEventFilter(this);
     Controls->ButtonClose->installEventFilter(this);
+    Controls->DogCategory->installEventFilter(this);
     ScaleToDefaultFont();
 
     connect(Controls->ButtonGenerate, &QPushButton::clicked, this, &TFormMain::ButtonGenerateClick);
@@ -318,6 +374,8 @@ TFormMain::TFormMain(TWebOpener WebOpener, QWidget* Parent)
             ShowNameMenu(Controls->DogLabel->mapToGlobal(QPoint(0, Controls->DogLabel->height())));
         });
     }
+    connect(Controls->DogCategory, &QComboBox::currentIndexChanged, this,
+            &TFormMain::DogCategoryChange);
 
     FormCreate();
 }
@@ -334,6 +392,18 @@ void TFormMain::showEvent(QShowEvent* Event) {
 }
 
 bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
+    // The keys that move the selection within the closed category list, whose entries Qt does
+    // not tell screen readers of (it does for the opened list and for a typed letter's find).
+    if (Watched == Controls->DogCategory) {
+        MovingInClosedList = false;
+        if (Event->type() == QEvent::KeyPress && !Controls->DogCategory->view()->isVisible()) {
+            const auto* Key = static_cast<QKeyEvent*>(Event);
+            MovingInClosedList = (Key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                                 (Key->key() == Qt::Key_Up || Key->key() == Qt::Key_Down ||
+                                  Key->key() == Qt::Key_PageUp || Key->key() == Qt::Key_PageDown ||
+                                  Key->key() == Qt::Key_Home || Key->key() == Qt::Key_End);
+        }
+    }
     // Enter presses the focused button, as Space does, though neither button is the default.
     if ((Watched == Controls->ButtonGenerate || Watched == Controls->ButtonClose) &&
         Event->type() == QEvent::KeyPress) {
@@ -357,20 +427,20 @@ bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TFormMain::SetUpWindow() {
-    setFont(WindowFont(DefaultFamily, 11));
+    setFont(WindowFont(DefaultFamily, DefaultPixelSize));
     // The button face as the background, which the controls take over.
     SetColour(*this, QPalette::Window, palette().color(QPalette::Button));
 }
 
 void TFormMain::SetUpLabels() {
     Controls->DogLabel->setFont(NameFont());
-    SetColour(*Controls->DogLabel, QPalette::WindowText, Qt::red);
+    SetColour(*Controls->DogLabel, QPalette::WindowText, QtColour(NameColour));
     // Opaque, in the colour of the frame's inside (see PlaceName).
     Controls->DogLabel->setAutoFillBackground(true);
-    QFont LinkFont = WindowFont(DefaultFamily, 13);
+    QFont LinkFont = WindowFont(DefaultFamily, LinkPixelSize);
     LinkFont.setUnderline(true);
     Controls->LabelLink->setFont(LinkFont);
-    SetColour(*Controls->LabelLink, QPalette::WindowText, Qt::blue);
+    SetColour(*Controls->LabelLink, QPalette::WindowText, QtColour(LinkColour));
 }
 
 void TFormMain::SetUpAccessibility() {
@@ -434,6 +504,12 @@ void TFormMain::LabelLinkClick() {
     OpenWebPage(*this);
 }
 
+void TFormMain::DogCategoryChange() {
+    if (MovingInClosedList) {
+        Announcer->Say(Controls->DogCategory->currentText());
+    }
+}
+
 void TFormMain::ActionCopyNameExecute() {
     const QLabel& Name = *Controls->DogLabel;
     QGuiApplication::clipboard()->setText(Name.hasSelectedText() ? Name.selectedText()
@@ -466,6 +542,9 @@ void TFormMain::ShowName(std::string_view Name) {
     Controls->DogLabel->setText(FromUtf8(Name));
     Controls->DogLabel->adjustSize();
     Controls->ActionCopyName->setEnabled(!Controls->DogLabel->text().isEmpty());
+    if (!Controls->DogLabel->text().isEmpty()) {
+        Announcer->Say(Controls->DogLabel->text());
+    }
 }
 
 void TFormMain::ShowMessageBox(std::string_view Text) {

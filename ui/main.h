@@ -10,6 +10,7 @@ class QPoint;
 class QString;
 class QStyle;
 class TSqliteDatabase;
+class TAnnouncer;
 
 namespace Ui {
 class TFormMain;
@@ -51,6 +52,7 @@ private:
     void ButtonGenerateClick();
     void ButtonCloseClick();
     void LabelLinkClick();
+    void DogCategoryChange();
 
     void SetUpWindow();
     void SetUpLabels();
@@ -76,6 +78,10 @@ private:
     std::unique_ptr<QStyle> CategoryListStyle;
     TWebOpener OpenWebAddress;
     TEarlierNames EarlierNames;
+    // What screen readers say at once of the name shown and the category chosen.
+    std::unique_ptr<TAnnouncer> Announcer;
+    // Whether the closed category list is handling a key that moves its selection there.
+    bool MovingInClosedList = false;
 };
 
 /// The one main window, created at program start and destroyed at its end.

@@ -4,6 +4,7 @@
 
 #include "FirstPaint.h"
 #include "db/SqliteDatabase.h"
+#include "form/Look.h"
 #include "names/Names.h"
 
 #include <QFont>
@@ -30,8 +31,9 @@ int main(int argc, char* argv[]) {
     // The window's default font (its link's is the same face, larger) and the name's. Measuring
     // a text finds a font's face and loads it.
     for (const QFont& Font :
-         {WindowFont({QStringLiteral("MS Sans Serif")}, 11, QFont::Normal),
-          WindowFont({QStringLiteral("Arial Black"), QStringLiteral("Lato")}, 20, QFont::Black)}) {
+         {WindowFont({QString::fromLatin1(DefaultFamily)}, DefaultPixelSize, QFont::Normal),
+          WindowFont({QString::fromLatin1(NameFamily), QString::fromLatin1(NameStandInFamily)},
+                     NamePixelSize, QFont::Black)}) {
         QFontMetrics(Font).horizontalAdvance(QStringLiteral("Tavrilo"));
     }
     const TSqliteDatabase Database(NameDatabaseFileName);

@@ -11,24 +11,6 @@ namespace {
 
 using SqliteDatabaseTest = TempFolderTest;
 
-// Makes Folder the process's current folder for its lifetime.
-class TCurrentFolder {
-public:
-    explicit TCurrentFolder(const std::filesystem::path& Folder)
-        : Previous(std::filesystem::current_path()) {
-        std::filesystem::current_path(Folder);
-    }
-    ~TCurrentFolder() {
-        std::error_code Ignored;
-        std::filesystem::current_path(Previous, Ignored);
-    }
-    TCurrentFolder(const TCurrentFolder&) = delete;
-    TCurrentFolder& operator=(const TCurrentFolder&) = delete;
-
-private:
-    const std::filesystem::path Previous;
-};
-
 std::string ErrorOf(const auto& Run) {
     try {
         Run();

@@ -3,10 +3,12 @@
 // the link clicked.
 #include "db/SqliteDatabase.h"
 #include "form/Form.h"
+#include "form/Look.h"
 #include "names/Names.h"
 #include "support/RecordingView.h"
 #include "support/TempDatabase.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -49,11 +51,29 @@ constexpr const char* TwoCategories = R"sql(
 // The texts stand exactly as the program shows them; every other test takes them from here.
 TEST(FormTextTest, TextsAreTheProgramsOwn) {
     EXPECT_EQ(ApplicationTitle, "Tavrilo");
+    EXPECT_EQ(NameCaption, "Your Horse Name is:");
+    EXPECT_EQ(CategoryCaption, "My Horse is:");
+    EXPECT_EQ(GenerateButtonText, "Generate Horse Name!");
+    EXPECT_EQ(CloseButtonText, "Close");
     EXPECT_EQ(OpenFailedMessage, "Database Error. Can not open database.");
     EXPECT_EQ(GenerateFailedMessage, "Database error. Can not find data in the database.");
     EXPECT_EQ(LinkFailedMessage, "Link Error");
-    EXPECT_EQ(WebAddress(), TAVRILO_WEB_ADDRESS);
     EXPECT_EQ(WindowCaption(), "Tavrilo - " TAVRILO_WEB_ADDRESS);
+}
+
+// The window's fonts and colours as both windows show them; the layout suites take them from
+// here.
+TEST(FormLookTest, FontsAndColoursAreTheWindowsOwn) {
+    EXPECT_STREQ(DefaultFamily, "MS Sans Serif");
+    EXPECT_EQ(DefaultPixelSize, 11);
+    EXPECT_STREQ(NameFamily, "Arial Black");
+    EXPECT_STREQ(NameStandInFamily, "Lato");
+    EXPECT_EQ(NamePixelSize, 20);
+    EXPECT_EQ(LinkPixelSize, 13);
+    EXPECT_EQ((std::array{NameColour.Red, NameColour.Green, NameColour.Blue}),
+              (std::array{255, 0, 0}));
+    EXPECT_EQ((std::array{LinkColour.Red, LinkColour.Green, LinkColour.Blue}),
+              (std::array{0, 0, 255}));
 }
 
 TEST_F(FormTest, GenerateShowsOneNameOfTheSelectedCategoryEachClick) {

@@ -21,8 +21,9 @@ class HostileFormTest : public CurrentFolderTest,
 
 using TTexts = std::vector<std::string>;
 
-// The opening message comes only when the table says the opening fails; each 'E' shows the
-// Generate message and no name, each '-' shows nothing, each 'N' shows one name of the case.
+// The opening message comes only when the opening fails, as the table says; each 'E' shows the
+// Generate message and no name, each '-' shows nothing, each 'N' shows one name of the case,
+// each '?' one of the three.
 // Afterwards the folder holds what it held.
 TEST_P(HostileFormTest, GenerateInEveryCategory) {
     const THostileCase& Case = GetParam();
@@ -35,8 +36,11 @@ TEST_P(HostileFormTest, GenerateInEveryCategory) {
         TOtherHolders Others(File, Case.Lock);
         TRecordingView View;
         std::unique_ptr<TSqliteDatabase> Database = OpenNameDatabase(View);
-        EXPECT_EQ(View.Messages, Case.Opens ? TTexts() : TTexts{std::string(OpenFailedMessage)});
-        EXPECT_EQ(Database != nullptr, Case.Opens);
+        const bool Opened = Database != nullptr;
+        EXPECT_EQ(View.Messages, Opened ? TTexts() : TTexts{std::string(OpenFailedMessage)});
+        if (Case.Opens) {
+            EXPECT_EQ(Opened, *Case.Opens);
+        }
         Others.OpeningDone();
         for (int Index = 0; Index < static_cast<int>(NameCategories.size()); ++Index) {
             SCOPED_TRACE(NameCategories[static_cast<std::size_t>(Index)].Label);
@@ -49,6 +53,16 @@ TEST_P(HostileFormTest, GenerateInEveryCategory) {
             GenerateName(Database.get(), Earlier, View);
 
             const char Outcome = Case.Picks.at(static_cast<std::size_t>(Index));
+            if (Outcome == '?') {
+                // One name, or no name with the Generate message or with nothing.
+                const bool Named = View.Names.size() == 1 && View.Messages.empty();
+                const bool Failed = View.Names.empty() &&
+                                    (View.Messages.empty() ||
+                                     View.Messages == TTexts{std::string(GenerateFailedMessage)});
+                EXPECT_TRUE(Named || Failed)
+                    << View.Names.size() << " names, " << View.Messages.size() << " messages";
+                continue;
+            }
             EXPECT_EQ(View.Messages,
                       Outcome == 'E' ? TTexts{std::string(GenerateFailedMessage)} : TTexts());
             ASSERT_EQ(View.Names.size(), Outcome == 'N' ? 1U : 0U);

@@ -39,8 +39,6 @@ std::string All(char Outcome) {
 constexpr const char* AnyAndBlack = "N-N-------";
 
 // The fixture's names: eight in each category word, such as "Black White 3".
-constexpr std::array<const char*, 9> CategoryWords = {
-    "Appaloosa", "Black", "Black White", "Brown", "Female", "Gray", "Paint", "Palomino", "Red"};
 constexpr int NamesPerWord = 8;
 
 // The name that the WAL case holds in its WAL file only.
@@ -48,7 +46,7 @@ constexpr const char* WalName = "Black 9";
 
 std::vector<std::string> FixtureNames() {
     std::vector<std::string> Names;
-    for (const char* Word : CategoryWords) {
+    for (const std::string_view Word : CategoryWords) {
         for (int Number = 1; Number <= NamesPerWord; ++Number) {
             Names.push_back(std::string(Word) + " " + std::to_string(Number));
         }
@@ -122,10 +120,11 @@ void MakeNameFixture(const std::filesystem::path& Database) {
                       "CREATE INDEX horse_name_color ON horse_name(horse_color);"
                       "BEGIN;";
     int Id = 0;
-    for (const char* Word : CategoryWords) {
+    for (const std::string_view Word : CategoryWords) {
         for (int Number = 1; Number <= NamesPerWord; ++Number) {
-            Sql += "INSERT INTO horse_name VALUES (" + std::to_string(++Id) + ", '" + Word +
-                   "', '" + Word + " " + std::to_string(Number) + "');";
+            Sql += "INSERT INTO horse_name VALUES (" + std::to_string(++Id) + ", '" +
+                   std::string(Word) + "', '" + std::string(Word) + " " + std::to_string(Number) +
+                   "');";
         }
     }
     RunSql(Database, Sql + "COMMIT;");
@@ -464,10 +463,9 @@ std::vector<THostileCase> HostileCases() {
 #endif
 
     // The fixture cut short (inside the header, after it, at and between page boundaries) and
-    // with one byte changed by XOR with a mask. Outcomes are those of SQLite's first draw after
-    // seeding its generator with DrawSeed. Where damage lies in a record, SQLite reads the
-    // record only when its random key could win the draw, so those rows ("varies with the
-    // draw") give a name on one draw and a failure on another.
+    // with one byte of its header changed by XOR with a mask: a file shorter than its header's
+    // page count, or a header that is not a database's, fails the opening; a header field that
+    // SQLite does not check leaves every name there.
     constexpr const char* AllFail = "EEEEEEEEEE";
     constexpr const char* AllNames = "NNNNNNNNNN";
     constexpr const char* Nothing = "";
@@ -517,65 +515,6 @@ std::vector<THostileCase> HostileCases() {
         TFlip{59, 0x03, false, AllFail, MalformedSchema},
         TFlip{95, 0x01, true, AllNames, Nothing},
         TFlip{99, 0x01, true, AllNames, Nothing},
-        // The type byte of each page: the schema page (after the header), the table's and the
-        // index's roots, table leaves (pages 4, 5, 8, 9) and index leaves (pages 6, 7).
-        TFlip{100, 0xFF, false, AllFail, Malformed},
-        TFlip{512, 0xFF, true, AllFail, Malformed},
-        TFlip{1024, 0xFF, true, "NEEEEEEEEE", Malformed},
-        TFlip{1536, 0xFF, true, "EEEENNNNNN", Malformed},
-        TFlip{2048, 0xFF, true, "ENNEEENNNN", Malformed}, // varies with the draw
-        TFlip{2560, 0xFF, true, "NEEEENNNNN", Malformed},
-        TFlip{3072, 0xFF, true, "NNNNEEEEEE", Malformed},
-        TFlip{3584, 0xFF, true, "ENNNNNEEEN", Malformed},
-        TFlip{4096, 0xFF, true, "ENNNNNNNEE", Malformed}, // varies with the draw
-        // The cell count of each page.
-        TFlip{104, 0x01, false, AllFail, Malformed},
-        TFlip{516, 0x01, true, "NNNNNNEEEN", Malformed},
-        TFlip{1028, 0x01, true, "NEEEEEEEEE", Malformed},
-        TFlip{1540, 0x01, true, AllNames, Nothing}, // varies with the draw
-        TFlip{2052, 0x01, true, "NNNNNENNNN", Malformed}, // varies with the draw
-        TFlip{2564, 0x01, true, AllNames, Nothing},
-        TFlip{3076, 0x01, true, AllNames, Nothing},
-        TFlip{3588, 0x01, true, AllNames, Nothing}, // varies with the draw
-        TFlip{4100, 0x01, true, "NNNNNNNNNE", Malformed}, // varies with the draw
-        // Four offsets in each page, drawn once at random: cell pointers, free space, record
-        // headers, the schema's SQL text, keys and names.
-        TFlip{230, 0xCC, true, AllNames, Nothing},
-        TFlip{283, 0xB1, false, AllFail, MalformedSchema},
-        TFlip{418, 0xF2, false, AllFail, MalformedSchema},
-        TFlip{479, 0xD8, false, AllFail, MalformedSchema},
-        TFlip{541, 0xE7, true, AllNames, Nothing},
-        TFlip{565, 0x29, true, AllNames, Nothing},
-        TFlip{767, 0x1D, true, AllNames, Nothing},
-        TFlip{988, 0x60, true, AllNames, Nothing},
-        TFlip{1128, 0x93, true, AllNames, Nothing},
-        TFlip{1276, 0x40, true, AllNames, Nothing},
-        TFlip{1413, 0x04, true, AllNames, Nothing},
-        TFlip{1504, 0xBC, true, AllNames, Nothing},
-        TFlip{1722, 0xEB, true, AllNames, Nothing},
-        TFlip{1757, 0xDF, true, AllNames, Nothing},
-        TFlip{1822, 0xC5, true, "NNENNNNNNN", Malformed},
-        TFlip{1953, 0x64, true, AllNames, Nothing},
-        TFlip{2121, 0x21, true, AllNames, Nothing},
-        TFlip{2190, 0x22, true, "NNNNNENNNN", Malformed}, // varies with the draw
-        TFlip{2211, 0x01, true, AllNames, Nothing},
-        TFlip{2503, 0xF9, true, "ENNNNNNNNN", Malformed}, // varies with the draw
-        TFlip{2565, 0xE0, true, AllNames, Nothing},
-        TFlip{2729, 0x2B, true, AllNames, Nothing},
-        TFlip{2774, 0x4B, true, AllNames, Nothing},
-        TFlip{2780, 0x51, true, AllNames, Nothing},
-        TFlip{3258, 0xF8, true, AllNames, Nothing},
-        TFlip{3273, 0xF8, true, "NNNNNNNENN", Malformed},
-        TFlip{3275, 0xE5, true, "NNNNNNN-NN", Nothing},
-        TFlip{3281, 0x63, true, "NNNNNNNENN", Malformed},
-        TFlip{3606, 0x2B, true, "NNNNNNENNN", Malformed}, // varies with the draw
-        TFlip{3889, 0xF0, true, AllNames, Nothing},
-        TFlip{3953, 0x26, true, "NNNNNNNENN", Malformed},
-        TFlip{4008, 0x44, true, AllNames, Nothing},
-        TFlip{4099, 0x99, true, "ENNNNNNNEE", Malformed}, // varies with the draw
-        TFlip{4162, 0xAE, true, AllNames, Nothing},
-        TFlip{4404, 0xB6, true, AllNames, Nothing},
-        TFlip{4435, 0x57, true, AllNames, Nothing},
     };
     // clang-format on
     for (const TFlip& Flip : Flips) {
@@ -584,6 +523,41 @@ std::vector<THostileCase> HostileCases() {
                          .Opens = Flip.Opens,
                          .Picks = Flip.Picks,
                          .Error = Flip.Error});
+    }
+    // Damage past the header, which the program cannot tell from a sound file: whether the
+    // opening and each pick give a name, no name or a failure is SQLite's reading of the damaged
+    // page, which changes with its releases (and, where the damage lies in a record, with the
+    // draw). Offset and mask of each: the type byte of each page (the schema page after the
+    // header, the table's and the index's roots, table leaves 4, 5, 8, 9 and index leaves 6,
+    // 7), the cell count of each page, and four offsets in each page drawn once at random (cell
+    // pointers, free space, record headers, the schema's SQL text, keys and names).
+    struct TDamage {
+        std::size_t Offset;
+        unsigned char Mask;
+    };
+    // clang-format off
+    constexpr std::array Damages = {
+        TDamage{100, 0xFF}, TDamage{512, 0xFF}, TDamage{1024, 0xFF}, TDamage{1536, 0xFF},
+        TDamage{2048, 0xFF}, TDamage{2560, 0xFF}, TDamage{3072, 0xFF}, TDamage{3584, 0xFF},
+        TDamage{4096, 0xFF}, TDamage{104, 0x01}, TDamage{516, 0x01}, TDamage{1028, 0x01},
+        TDamage{1540, 0x01}, TDamage{2052, 0x01}, TDamage{2564, 0x01}, TDamage{3076, 0x01},
+        TDamage{3588, 0x01}, TDamage{4100, 0x01}, TDamage{230, 0xCC}, TDamage{283, 0xB1},
+        TDamage{418, 0xF2}, TDamage{479, 0xD8}, TDamage{541, 0xE7}, TDamage{565, 0x29},
+        TDamage{767, 0x1D}, TDamage{988, 0x60}, TDamage{1128, 0x93}, TDamage{1276, 0x40},
+        TDamage{1413, 0x04}, TDamage{1504, 0xBC}, TDamage{1722, 0xEB}, TDamage{1757, 0xDF},
+        TDamage{1822, 0xC5}, TDamage{1953, 0x64}, TDamage{2121, 0x21}, TDamage{2190, 0x22},
+        TDamage{2211, 0x01}, TDamage{2503, 0xF9}, TDamage{2565, 0xE0}, TDamage{2729, 0x2B},
+        TDamage{2774, 0x4B}, TDamage{2780, 0x51}, TDamage{3258, 0xF8}, TDamage{3273, 0xF8},
+        TDamage{3275, 0xE5}, TDamage{3281, 0x63}, TDamage{3606, 0x2B}, TDamage{3889, 0xF0},
+        TDamage{3953, 0x26}, TDamage{4008, 0x44}, TDamage{4099, 0x99}, TDamage{4162, 0xAE},
+        TDamage{4404, 0xB6}, TDamage{4435, 0x57},
+    };
+    // clang-format on
+    for (const TDamage& Damage : Damages) {
+        Cases.push_back({.Name = "Flipped" + std::to_string(Damage.Offset),
+                         .Make = Flipped(Damage.Offset, Damage.Mask),
+                         .Opens = std::nullopt,
+                         .Picks = AnyOutcome});
     }
     // The shipped name database, whole and damaged where the outcome does not hang on its
     // names: its header, its length (any page short of the header's page count fails the

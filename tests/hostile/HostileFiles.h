@@ -28,14 +28,18 @@ enum class TLockHolder {
 /// One hostile name database and what the program makes of it.
 ///
 /// Picks has one letter per category index 0 to 9: 'N' a name is delivered, '-' no name and no
-/// failure, 'E' the pick fails.
+/// failure, 'E' the pick fails, '?' any of the three. A case of damage that the program cannot
+/// tell (AnyOutcome) leaves the opening and every pick to SQLite's reading of the damaged
+/// file, which changes with its releases: the table promises for it only that each opening and
+/// each pick ends in bounded time with one of those outcomes and that the files stay as they
+/// were.
 struct THostileCase {
     /// Letters and digits only: it names the test.
     std::string Name = {};
     /// Puts the file (and any companion files) at the given path; empty for the missing file.
     std::function<void(const std::filesystem::path& Database)> Make = {};
-    /// Whether opening the file succeeds.
-    bool Opens = true;
+    /// Whether opening the file succeeds; no value when either outcome may come.
+    std::optional<bool> Opens = true;
     std::string Picks = {};
     /// A text that the message of every failure (the opening's, or else each pick's) contains.
     std::string Error = {};
@@ -43,6 +47,9 @@ struct THostileCase {
     std::vector<std::string> Names = {};
     TLockHolder Lock = TLockHolder::Nobody;
 };
+
+/// The outcomes of a case of damage that the program cannot tell: any opening, any pick.
+inline constexpr const char* AnyOutcome = "??????????";
 
 /// The seed of SQLite's random generator for the table's outcomes.
 inline constexpr int DrawSeed = 5;

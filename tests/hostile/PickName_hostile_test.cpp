@@ -15,7 +15,7 @@ class HostileFileTest : public TempFolderTest,
                         public ::testing::WithParamInterface<THostileCase> {};
 
 // Opens the case's file, picks from every category and closes it again, checking each outcome
-// against the table, and that the folder holds the same bytes afterwards.
+// against the table ('?' takes any), and that the folder holds the same bytes afterwards.
 TEST_P(HostileFileTest, PicksFromEveryCategory) {
     const THostileCase& Case = GetParam();
     const std::filesystem::path File = Folder / NameDatabaseFileName;
@@ -33,7 +33,9 @@ TEST_P(HostileFileTest, PicksFromEveryCategory) {
             EXPECT_NE(std::string(Error.what()).find(Case.Error), std::string::npos)
                 << "Opening failed with: " << Error.what();
         }
-        EXPECT_EQ(Database != nullptr, Case.Opens);
+        if (Case.Opens) {
+            EXPECT_EQ(Database != nullptr, *Case.Opens);
+        }
         Others.OpeningDone();
         for (int Index = 0; Index < static_cast<int>(NameCategories.size()); ++Index) {
             SCOPED_TRACE(NameCategories[static_cast<std::size_t>(Index)].Label);
@@ -53,11 +55,17 @@ TEST_P(HostileFileTest, PicksFromEveryCategory) {
             } catch (const std::runtime_error&) {
                 // No database: the opening failed.
                 Actual += 'E';
-                EXPECT_FALSE(Case.Opens);
+                EXPECT_EQ(Database, nullptr);
             }
         }
     }
-    EXPECT_EQ(Actual, Case.Picks);
+    ASSERT_EQ(Actual.size(), Case.Picks.size());
+    for (std::size_t Index = 0; Index < Actual.size(); ++Index) {
+        if (Case.Picks[Index] != '?') {
+            EXPECT_EQ(Actual[Index], Case.Picks[Index])
+                << "in " << NameCategories[Index].Label << ": picks " << Actual;
+        }
+    }
     EXPECT_TRUE(LeftAsItWas(Case, Before, Folder)) << "The folder's files changed";
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TempFolder.h"
+
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -14,23 +16,20 @@ void RunSql(const std::filesystem::path& Database, const std::string& Sql);
 /// A fresh temporary folder for each test, removed with everything in it afterwards.
 class TempFolderTest : public ::testing::Test {
 protected:
-    TempFolderTest();
-    ~TempFolderTest() override;
-
     /// The path of File inside the test's folder.
     std::string PathOf(const std::string& File) const;
 
-    std::filesystem::path Folder;
+private:
+    const TTempFolder Temp;
+
+protected:
+    const std::filesystem::path Folder = Temp.Path();
 };
 
 /// A fresh temporary folder for each test, made the current directory while the test runs, as
 /// the folder where the program looks for its name database; the previous current directory
 /// comes back after.
 class CurrentFolderTest : public TempFolderTest {
-protected:
-    CurrentFolderTest();
-    ~CurrentFolderTest() override;
-
 private:
-    std::filesystem::path Previous;
+    const TCurrentFolder Current{Folder};
 };

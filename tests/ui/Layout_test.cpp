@@ -1,6 +1,8 @@
 // The window as its description gives it: controls, geometry, captions, fonts, colours, focus.
 #include "UiTestSupport.h"
+#include "form/Form.h"
 #include "form/Layout.h"
+#include "form/Look.h"
 #include "names/Names.h"
 #include "ui/main.h"
 #include "ui_main.h"
@@ -26,6 +28,10 @@
 #include <string_view>
 
 namespace {
+
+QString FromUtf8(std::string_view Text) {
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
 
 // Positions and sizes are given for a default font DesignTextHeight pixels high, and scale
 // with its height.
@@ -120,15 +126,18 @@ void TLayoutTest::testControlsFollowTheLayoutTable_data() {
         bool Underline;
         QColor Colour;
     };
-    const QString Sans = QStringLiteral("MS Sans Serif");
+    const QString Sans = QString::fromLatin1(DefaultFamily);
+    const int Small = DefaultPixelSize;
+    const QColor Red(NameColour.Red, NameColour.Green, NameColour.Blue);
+    const QColor Blue(LinkColour.Red, LinkColour.Green, LinkColour.Blue);
     const std::map<std::string_view, TSettings> Settings{
-        {"GroupBox1", {"Your Horse Name is:", Sans, 11, false, false, {}}},
-        {"DogLabel", {{}, "Arial Black", 20, true, false, Qt::red}},
-        {"GroupBox2", {"My Horse is:", Sans, 11, false, false, {}}},
-        {"DogCategory", {{}, Sans, 11, false, false, {}}},
-        {"ButtonGenerate", {"Generate Horse Name!", Sans, 11, false, false, {}}},
-        {"ButtonClose", {"Close", Sans, 11, false, false, {}}},
-        {"LabelLink", {TAVRILO_WEB_ADDRESS, Sans, 13, false, true, Qt::blue}},
+        {"GroupBox1", {FromUtf8(NameCaption), Sans, Small, false, false, {}}},
+        {"DogLabel", {{}, QString::fromLatin1(NameFamily), NamePixelSize, true, false, Red}},
+        {"GroupBox2", {FromUtf8(CategoryCaption), Sans, Small, false, false, {}}},
+        {"DogCategory", {{}, Sans, Small, false, false, {}}},
+        {"ButtonGenerate", {FromUtf8(GenerateButtonText), Sans, Small, false, false, {}}},
+        {"ButtonClose", {FromUtf8(CloseButtonText), Sans, Small, false, false, {}}},
+        {"LabelLink", {TAVRILO_WEB_ADDRESS, Sans, LinkPixelSize, false, true, Blue}},
     };
     for (const TDesignControl& Control : MainWindowLayout) {
         const TSettings& Its = Settings.at(Control.Name);

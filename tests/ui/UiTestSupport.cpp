@@ -7,17 +7,6 @@
 #include <QPixmap>
 #include <stdexcept>
 
-TWorkFolder::TWorkFolder()
-    : Previous(QDir::currentPath()) {
-    if (!Folder.isValid() || !QDir::setCurrent(Folder.path())) {
-        throw std::runtime_error("Can not make a temporary current directory");
-    }
-}
-
-TWorkFolder::~TWorkFolder() {
-    QDir::setCurrent(Previous);
-}
-
 TMessageBoxWatcher::TMessageBoxWatcher() {
     connect(&Timer, &QTimer::timeout, this, &TMessageBoxWatcher::Check);
     Timer.start(10);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "support/TempFolder.h"
+
 #include <QDir>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <vector>
 
@@ -13,18 +14,12 @@
 /// the window looks for its name database. The previous current directory comes back after.
 class TWorkFolder {
 public:
-    TWorkFolder();
-    ~TWorkFolder();
-
-    TWorkFolder(const TWorkFolder&) = delete;
-    TWorkFolder& operator=(const TWorkFolder&) = delete;
-
     /// The path of File inside the folder.
-    QString PathOf(const QString& File) const { return Folder.filePath(File); }
+    QString PathOf(const QString& File) const { return QDir(Temp.Path()).filePath(File); }
 
 private:
-    QString Previous;
-    QTemporaryDir Folder;
+    const TTempFolder Temp;
+    const TCurrentFolder Current{Temp.Path()};
 };
 
 /// What one message box showed.

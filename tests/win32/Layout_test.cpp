@@ -3,6 +3,7 @@
 #include "WindowTest.h"
 #include "form/Form.h"
 #include "form/Layout.h"
+#include "form/Look.h"
 #include "names/Names.h"
 
 #include <commctrl.h>
@@ -22,8 +23,8 @@ namespace {
 // font it asks for.
 struct TSettings {
     int Id;
-    const char* Caption;
-    const wchar_t* Family;
+    std::string_view Caption;
+    std::string_view Family;
     int PixelHeight;
     bool Heavy;
     bool Underline;
@@ -31,15 +32,19 @@ struct TSettings {
 
 const TSettings& SettingsOf(std::string_view Control) {
     static const std::map<std::string_view, TSettings> Settings{
-        {"FormMain", {0, "", L"", 0, false, false}},
-        {"GroupBox1", {GroupBox1Id, "Your Horse Name is:", L"MS Sans Serif", 11, false, false}},
-        {"DogLabel", {DogLabelId, "", L"Arial Black", 20, true, false}},
-        {"GroupBox2", {GroupBox2Id, "My Horse is:", L"MS Sans Serif", 11, false, false}},
-        {"DogCategory", {DogCategoryId, "-- Any --", L"MS Sans Serif", 11, false, false}},
+        {"FormMain", {0, "", "", 0, false, false}},
+        {"GroupBox1", {GroupBox1Id, NameCaption, DefaultFamily, DefaultPixelSize, false, false}},
+        {"DogLabel", {DogLabelId, "", NameFamily, NamePixelSize, true, false}},
+        {"GroupBox2",
+         {GroupBox2Id, CategoryCaption, DefaultFamily, DefaultPixelSize, false, false}},
+        {"DogCategory",
+         {DogCategoryId, "-- Any --", DefaultFamily, DefaultPixelSize, false, false}},
         {"ButtonGenerate",
-         {ButtonGenerateId, "Generate Horse Name!", L"MS Sans Serif", 11, false, false}},
-        {"ButtonClose", {ButtonCloseId, "Close", L"MS Sans Serif", 11, false, false}},
-        {"LabelLink", {LabelLinkId, TAVRILO_WEB_ADDRESS, L"MS Sans Serif", 13, false, true}},
+         {ButtonGenerateId, GenerateButtonText, DefaultFamily, DefaultPixelSize, false, false}},
+        {"ButtonClose",
+         {ButtonCloseId, CloseButtonText, DefaultFamily, DefaultPixelSize, false, false}},
+        {"LabelLink",
+         {LabelLinkId, TAVRILO_WEB_ADDRESS, DefaultFamily, LinkPixelSize, false, true}},
     };
     return Settings.at(Control);
 }
@@ -151,7 +156,7 @@ TEST_P(LayoutRowTest, ControlFollowsTheLayout) {
     // mapper gives in its place: a sans-serif of the same character height.
     LOGFONTW Asked{};
     ASSERT_NE(GetObjectW(Font, sizeof(Asked), &Asked), 0);
-    EXPECT_EQ(std::wstring(Asked.lfFaceName), Row.Family);
+    EXPECT_EQ(std::wstring(Asked.lfFaceName), std::wstring(Row.Family.begin(), Row.Family.end()));
     EXPECT_EQ(Asked.lfHeight, -MulDiv(Row.PixelHeight, ScreenDpi(), 96));
     EXPECT_EQ(Asked.lfUnderline != 0, Row.Underline);
     EXPECT_EQ(Metrics.tmUnderlined != 0, Row.Underline);
@@ -243,7 +248,7 @@ TEST_F(LayoutTest, ColoursAsTheScreenShowsThem) {
     GetClientRect(GroupBox1, &Box);
     EXPECT_EQ(PixelAt(GroupBox1, {Name.right + 8, (Name.top + Name.bottom) / 2}), ButtonFace);
     EXPECT_EQ(PixelAt(DogLabel, {0, 0}), ButtonFace);
-    const int Red = PixelsOf(DogLabel, RGB(255, 0, 0));
+    const int Red = PixelsOf(DogLabel, RGB(NameColour.Red, NameColour.Green, NameColour.Blue));
     const int Face = PixelsOf(DogLabel, ButtonFace);
     RECT Label{};
     GetClientRect(DogLabel, &Label);
@@ -252,7 +257,7 @@ TEST_F(LayoutTest, ColoursAsTheScreenShowsThem) {
     EXPECT_GT(Red + Face, Label.right * Label.bottom * 3 / 4);
 
     const HWND Link = Control(LabelLinkId);
-    EXPECT_GT(PixelsOf(Link, RGB(0, 0, 255)), 20);
+    EXPECT_GT(PixelsOf(Link, RGB(LinkColour.Red, LinkColour.Green, LinkColour.Blue)), 20);
     EXPECT_EQ(PixelAt(Link, {0, 0}), ButtonFace);
 }
 

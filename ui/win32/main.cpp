@@ -2,6 +2,7 @@
 
 #include "db/SqliteDatabase.h"
 #include "form/Layout.h"
+#include "form/Look.h"
 #include "names/Names.h"
 #include "ui/win32/NameMenu.h"
 
@@ -9,6 +10,7 @@
 #include <climits>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <system_error>
 // commctrl.h and oleacc.h need the declarations of windows.h before them.
 // clang-format off
@@ -27,13 +29,9 @@ constexpr wchar_t WindowClassName[] = L"TFormMain";
 // The program's icon in its resources: the first icon, which the shell shows for the file.
 constexpr int ProgramIconId = 1;
 
-// The window's families: where one is not installed, the font mapper gives the closest
-// sans-serif of the asked weight.
-constexpr const wchar_t* DefaultFamily = L"MS Sans Serif";
-constexpr const wchar_t* NameFamily = L"Arial Black";
-
-constexpr COLORREF NameColour = RGB(255, 0, 0);
-constexpr COLORREF LinkColour = RGB(0, 0, 255);
+constexpr COLORREF ColourRef(const TColour& Colour) {
+    return RGB(Colour.Red, Colour.Green, Colour.Blue);
+}
 
 // UI Automation's LiveSetting property, which makes an object a live region, and its polite
 // value: screen readers speak the object when it reports a change, once they are done speaking.
@@ -141,14 +139,17 @@ int ScreenDpi() {
 
 // Family with characters PixelHeight pixels high at 96 dots per inch, scaled to Dpi. Throws
 // std::system_error when Windows makes no font.
-TFont MakeFont(const wchar_t* Family, int PixelHeight, int Dpi, LONG Weight, bool Underline) {
+// Family (in ASCII letters) at a height of PixelHeight pixels at 96 dots per inch; where it is
+// not installed, the font mapper gives the closest sans-serif of the asked weight.
+TFont MakeFont(std::string_view Family, int PixelHeight, int Dpi, LONG Weight, bool Underline) {
     LOGFONTW Description{};
     Description.lfHeight = -MulDiv(PixelHeight, Dpi, 96);
     Description.lfWeight = Weight;
     Description.lfUnderline = Underline ? TRUE : FALSE;
     Description.lfCharSet = DEFAULT_CHARSET;
     Description.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-    lstrcpynW(Description.lfFaceName, Family, LF_FACESIZE);
+    const std::wstring WideFamily(Family.begin(), Family.end());
+    lstrcpynW(Description.lfFaceName, WideFamily.c_str(), LF_FACESIZE);
     TFont Font(CreateFontIndirectW(&Description));
     if (!Font) {
         ThrowLastError("CreateFontIndirectW");
@@ -316,9 +317,9 @@ TFormMain::TFormMain(TWebOpener WebOpener, TMessageShower MessageShower)
                                                   GetSystemMetrics(SM_CYSMICON), 0)));
     // Font heights follow the screen's density; positions and sizes the default font's height.
     const int Dpi = ScreenDpi();
-    DefaultFont = MakeFont(DefaultFamily, 11, Dpi, FW_NORMAL, false);
-    NameFont = MakeFont(NameFamily, 20, Dpi, FW_BLACK, false);
-    LinkFont = MakeFont(DefaultFamily, 13, Dpi, FW_NORMAL, true);
+    DefaultFont = MakeFont(DefaultFamily, DefaultPixelSize, Dpi, FW_NORMAL, false);
+    NameFont = MakeFont(NameFamily, NamePixelSize, Dpi, FW_BLACK, false);
+    LinkFont = MakeFont(DefaultFamily, LinkPixelSize, Dpi, FW_NORMAL, true);
     Scale = LayoutScale(TTextMeasure(DefaultFont.get()).TextHeight());
 
     NameMenu.reset(CreatePopupMenu());
@@ -474,9 +475,10 @@ void TFormMain::CreateControls() {
     Opened.Height += CategoryVisibleItems * CategoryItemHeight + 2;
     DogCategory = Make(GroupBox2, WC_COMBOBOXW, L"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0,
                        Opened, DogCategoryId, Default);
-    ButtonGenerate = Make(Handle(), WC_BUTTONW, L"Generate Horse Name!", BS_PUSHBUTTON | WS_TABSTOP,
-                          0, DesignOf("ButtonGenerate"), ButtonGenerateId, Default);
-    ButtonClose = Make(Handle(), WC_BUTTONW, L"Close", BS_PUSHBUTTON | WS_TABSTOP, 0,
+    ButtonGenerate =
+        Make(Handle(), WC_BUTTONW, Utf16(GenerateButtonText), BS_PUSHBUTTON | WS_TABSTOP, 0,
+             DesignOf("ButtonGenerate"), ButtonGenerateId, Default);
+    ButtonClose = Make(Handle(), WC_BUTTONW, Utf16(CloseButtonText), BS_PUSHBUTTON | WS_TABSTOP, 0,
                        DesignOf("ButtonClose"), ButtonCloseId, Default);
     LabelLink =
         Make(Handle(), WC_STATICW, Utf16(WebAddress()), SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY,
@@ -557,7 +559,7 @@ LRESULT TFormMain::ColourStatic(HWND Control, HDC Context) {
     }
     // Both labels stand opaque on the button face, the colour of the window and of the inside
     // of its group boxes.
-    SetTextColor(Context, Control == DogLabel ? NameColour : LinkColour);
+    SetTextColor(Context, ColourRef(Control == DogLabel ? NameColour : LinkColour));
     SetBkColor(Context, GetSysColor(COLOR_BTNFACE));
     SetBkMode(Context, OPAQUE);
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));

@@ -11,43 +11,17 @@ PROGRAM is the program, ADDRESS the web address it was built with. Every wait is
 and every process the test starts is ended before it returns.
 """
 
-import os
-import sqlite3
-import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 import pyatspi
-from gi.repository import GLib
+
+from session import (AccessibilityBus, Display, Program, children, descendants, wait_for,
+                     write_names)
 
 PROGRAM, ADDRESS = sys.argv[1:3]
 CAPTION = "Tavrilo - " + ADDRESS
-
-
-def wait_for(condition, seconds, what):
-    """Handles AT-SPI's events until condition() gives something, for at most seconds."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        found = condition()
-        if found:
-            return found
-        time.sleep(0.05)
-    raise AssertionError(f"no {what} within {seconds} s")
-
-
-def children(accessible):
-    return [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
-
-
-def descendants(accessible):
-    for child in children(accessible):
-        yield child
-        yield from descendants(child)
 
 
 def text_of(accessible):
@@ -61,69 +35,19 @@ def labels_of(accessible):
             for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
 
 
-class Program:
-    """The program started in a folder, ended when the object is closed."""
-
-    def __init__(self, folder, display):
-        environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.process = subprocess.Popen([PROGRAM], cwd=folder, env=environment,
-                                        stdin=subprocess.DEVNULL)
-        self.display = display
-
-    def application(self):
-        """The program's accessible application, once it shows a top-level object."""
-        desktop = pyatspi.Registry.getDesktop(0)
-        for application in children(desktop):
-            if application is not None and application.get_process_id() == self.process.pid \
-                    and application.childCount > 0:
-                return application
-        return None
-
-    def key(self, *keys):
-        """Presses keys on the display as the keyboard does (XTEST), one after the other."""
-        for key in keys:
-            subprocess.run(["xdotool", "key", key], env=dict(os.environ, DISPLAY=self.display),
-                           check=True, timeout=10)
-
-    def focus(self, title_pattern):
-        """Gives the keyboard focus to the top-level window whose title matches."""
-        environment = dict(os.environ, DISPLAY=self.display)
-        window = wait_for(lambda: subprocess.run(
-            ["xdotool", "search", "--name", title_pattern], env=environment,
-            capture_output=True, text=True, timeout=10).stdout.split(), 20,
-            f"window titled {title_pattern}")[0]
-        subprocess.run(["xdotool", "windowfocus", "--sync", window], env=environment,
-                       check=True, timeout=10)
-
-    def close(self):
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait(timeout=10)
-
-
 class ScreenReaderTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        # A display of our own: Xvfb names a free one.
-        read, write = os.pipe()
-        cls.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=[write], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as announced:
-            cls.display = ":" + announced.readline().strip()
+        cls.display = Display()
         # The accessibility bus, started before the program looks for it.
-        pyatspi.Registry.getDesktop(0)
+        cls.bus_folder = tempfile.TemporaryDirectory()
+        cls.bus = AccessibilityBus(cls.display.name, cls.bus_folder.name)
 
     @classmethod
     def tearDownClass(cls):
-        cls.server.terminate()
-        cls.server.wait(timeout=10)
+        cls.bus.close()
+        cls.bus_folder.cleanup()
+        cls.display.close()
 
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
@@ -140,20 +64,8 @@ class ScreenReaderTest(unittest.TestCase):
     def start(self, names=None):
         """Starts the program on a name database of the names given, or on a folder where the
         database should be (which it cannot open)."""
-        database = os.path.join(self.folder.name, "tavrilo.db3")
-        if names is None:
-            os.mkdir(database)
-        else:
-            # The table the program reads: the name is the third column.
-            with sqlite3.connect(database) as connection:
-                connection.execute("CREATE TABLE horse_name (id INTEGER PRIMARY KEY, "
-                                   "horse_color TEXT NOT NULL, name TEXT NOT NULL)")
-                connection.executemany(
-                    "INSERT INTO horse_name (horse_color, name) VALUES (?, ?)",
-                    [(category, name) for category, category_names in names.items()
-                     for name in category_names])
-            connection.close()
-        self.program = Program(self.folder.name, self.display)
+        write_names(self.folder.name, names)
+        self.program = Program(PROGRAM, self.folder.name, self.display.name)
         return wait_for(self.program.application, 30, "accessible application")
 
     def window(self, application):
