@@ -10,9 +10,10 @@
 /// end with one word.
 inline constexpr int MaxWordShare = 10;
 
-/// The fewest and the most names a coat colour's category may hold. A list of good names
-/// for one coat runs short sooner than one of mares' names, which may be of any coat.
-inline constexpr int FewestCoatNames = 50;
+/// The fewest and the most names a coat colour's category may hold. A list ends where its good
+/// names end, and for a patched or spotted coat that is far sooner than for mares' names; the
+/// floor only refuses a list so short that a few clicks would show all of it.
+inline constexpr int FewestCoatNames = 15;
 inline constexpr int MostCoatNames = 150;
 /// The fewest names Female may hold; it has no upper bound.
 inline constexpr int FewestMareNames = 80;
@@ -41,6 +42,7 @@ void CheckNameRules(const std::vector<TListedName>& Names,
                     const std::vector<std::string>& OtherCoats);
 
 /// Checks that each coat colour's category of Names, as ReadNameLists returns them, holds
-/// FewestCoatNames to MostCoatNames names, and Female at least FewestMareNames. Throws ENameListError, naming the
-/// category's files, for the first category in CategoryWords order that does not.
+/// FewestCoatNames to MostCoatNames names, and Female at least FewestMareNames. Throws
+/// ENameListError, naming the category's files, for the first category in CategoryWords order that
+/// does not.
 void CheckListSizes(const std::vector<TListedName>& Names);

@@ -169,11 +169,11 @@ struct SizeCase {
 
 class ListSizeTest : public NameRulesTest, public ::testing::WithParamInterface<SizeCase> {};
 
-TEST_P(ListSizeTest, CoatsHoldFiftyToAHundredAndFiftyNamesAndMaresEighty) {
+TEST_P(ListSizeTest, CoatsHoldFifteenToAHundredAndFiftyNamesAndMaresEighty) {
     const SizeCase& Case = GetParam();
     const std::string List = WriteList("list.txt", Case.Category, ManyNames(Case.Count));
     const std::string Bounds =
-        std::string(Case.Category) == "Female" ? "at least 80" : "50 to 150";
+        std::string(Case.Category) == "Female" ? "at least 80" : "15 to 150";
     EXPECT_EQ(SizeRejection({List}), Case.Accepted ? ""
                                                    : List + ": category " + Case.Category +
                                                          " holds " + std::to_string(Case.Count) +
@@ -181,7 +181,7 @@ TEST_P(ListSizeTest, CoatsHoldFiftyToAHundredAndFiftyNamesAndMaresEighty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ListSizeTest,
-                         ::testing::Values(SizeCase{"Red", 49, false}, SizeCase{"Red", 50, true},
+                         ::testing::Values(SizeCase{"Red", 14, false}, SizeCase{"Red", 15, true},
                                            SizeCase{"Red", 150, true}, SizeCase{"Red", 151, false},
                                            SizeCase{"Female", 79, false},
                                            SizeCase{"Female", 80, true},
@@ -192,13 +192,13 @@ INSTANTIATE_TEST_SUITE_P(Counts, ListSizeTest,
                          });
 
 TEST_F(NameRulesTest, SizesCountByCategoryAcrossFiles) {
-    const std::string Black = WriteList("black.txt", "Black", ManyNames(30));
-    const std::string MoreBlack = WriteList("more-black.txt", "Black", ManyNames(20, 30));
-    const std::string Fewer = WriteList("fewer-black.txt", "Black", ManyNames(19, 30));
-    const std::string Red = WriteList("red.txt", "Red", ManyNames(50));
+    const std::string Black = WriteList("black.txt", "Black", ManyNames(10));
+    const std::string MoreBlack = WriteList("more-black.txt", "Black", ManyNames(5, 10));
+    const std::string Fewer = WriteList("fewer-black.txt", "Black", ManyNames(4, 10));
+    const std::string Red = WriteList("red.txt", "Red", ManyNames(15));
     EXPECT_EQ(SizeRejection({Black, Red, MoreBlack}), "");
     EXPECT_EQ(SizeRejection({Red, Black, Fewer}),
-              Black + ", " + Fewer + ": category Black holds 49 names; it must hold 50 to 150");
+              Black + ", " + Fewer + ": category Black holds 14 names; it must hold 15 to 150");
 }
 
 struct CoatCase {

@@ -40,7 +40,7 @@ TEST_F(ShippedDatabaseTest, EachCategoryWordHoldsAFullList) {
     }
     ASSERT_EQ(Counts.size(), CategoryWords.size());
     for (const std::string_view Word : CategoryWords) {
-        if (Word == "Female") {
+        if (Word == NameCategories[FemaleCategory].Label) {
             EXPECT_GE(Counts[std::string(Word)], FewestMareNames) << Word;
         } else {
             EXPECT_GE(Counts[std::string(Word)], FewestCoatNames) << Word;
