@@ -19,39 +19,21 @@ constexpr char CommentStart = '#';
 constexpr std::string_view LettersRule =
     "; a name holds only the letters A to Z, spaces and apostrophes";
 
-bool IsControl(char32_t CodePoint) {
-    return CodePoint < 0x20 || (CodePoint >= 0x7F && CodePoint < 0xA0);
+bool IsNameByte(char Byte) {
+    return IsPlainLetter(static_cast<unsigned char>(Byte)) || Byte == ' ' || Byte == '\'';
 }
 
-// CodePoint as Unicode writes it, "U+" and at least four hexadecimal digits.
-std::string UnicodeName(char32_t CodePoint) {
+// Why Name, which holds a byte that is no letter, space or apostrophe, is refused: the first
+// such byte, as itself where it is a printable ASCII character and in hexadecimal otherwise
+// (a control character, or a byte of a character beyond ASCII).
+std::string ForeignByte(const std::string& Name) {
+    const char Byte = *std::ranges::find_if_not(Name, IsNameByte);
+    const auto Value = static_cast<unsigned char>(Byte);
+    if (Value >= 0x20 && Value < 0x7F) {
+        return "name \"" + Name + "\" holds \"" + Byte + "\"" + std::string(LettersRule);
+    }
     constexpr std::string_view Digits = "0123456789ABCDEF";
-    int Shift = 12;
-    while (Shift < 20 && (CodePoint >> (Shift + 4)) != 0) {
-        Shift += 4;
-    }
-    std::string Name = "U+";
-    for (; Shift >= 0; Shift -= 4) {
-        Name += Digits[(CodePoint >> Shift) & 0xFu];
-    }
-    return Name;
-}
-
-bool IsNameCharacter(char32_t CodePoint) {
-    return IsPlainLetter(CodePoint) || CodePoint == U' ' || CodePoint == U'\'';
-}
-
-// Why Name, which holds a character that is no letter, space or apostrophe, is refused: the
-// first such character, when Name is valid UTF-8.
-std::string ForeignCharacter(const std::string& Name) {
-    const auto CodePoints = DecodeUtf8(Name);
-    if (!CodePoints) {
-        return "name is not valid UTF-8";
-    }
-    const char32_t Other = *std::ranges::find_if_not(*CodePoints, IsNameCharacter);
-    return (IsControl(Other) ? "name holds the control character " + UnicodeName(Other)
-                             : "name \"" + Name + "\" holds \"" + EncodeUtf8({&Other, 1}) + "\" (" +
-                                   UnicodeName(Other) + ")") +
+    return "name holds the byte 0x" + std::string{Digits[Value >> 4u], Digits[Value & 0xFu]} +
            std::string(LettersRule);
 }
 
@@ -62,9 +44,8 @@ std::string CheckName(const std::filesystem::path& File, int Line, const std::st
     }
     // Byte by byte: a letter, a space or an apostrophe is one byte of its own, so no byte of
     // any other character passes.
-    if (!std::ranges::all_of(
-            Name, [](char Byte) { return IsNameCharacter(static_cast<unsigned char>(Byte)); })) {
-        Fail(File, Line, ForeignCharacter(Name));
+    if (!std::ranges::all_of(Name, IsNameByte)) {
+        Fail(File, Line, ForeignByte(Name));
     }
     if (Name.front() == ' ' || Name.back() == ' ') {
         Fail(File, Line, "name \"" + Name + "\" has a space at its start or end");

@@ -1,6 +1,7 @@
 #include "namedb/NameText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -9,49 +10,6 @@ bool IsVowel(char Letter) {
 }
 
 } // namespace
-
-std::optional<std::u32string> DecodeUtf8(std::string_view Text) {
-    std::u32string CodePoints;
-    std::size_t At = 0;
-    while (At < Text.size()) {
-        const auto Lead = static_cast<unsigned char>(Text[At]);
-        std::size_t Length = 1;
-        char32_t CodePoint = Lead;
-        char32_t Smallest = 0;
-        if (Lead >= 0xF0 && Lead < 0xF8) {
-            Length = 4;
-            CodePoint = Lead & 0x07u;
-            Smallest = 0x10000;
-        } else if (Lead >= 0xE0 && Lead < 0xF0) {
-            Length = 3;
-            CodePoint = Lead & 0x0Fu;
-            Smallest = 0x800;
-        } else if (Lead >= 0xC0 && Lead < 0xE0) {
-            Length = 2;
-            CodePoint = Lead & 0x1Fu;
-            Smallest = 0x80;
-        } else if (Lead >= 0x80) {
-            return std::nullopt;
-        }
-        if (Text.size() - At < Length) {
-            return std::nullopt;
-        }
-        for (std::size_t Index = 1; Index < Length; ++Index) {
-            const auto Next = static_cast<unsigned char>(Text[At + Index]);
-            if ((Next & 0xC0u) != 0x80u) {
-                return std::nullopt;
-            }
-            CodePoint = (CodePoint << 6u) | (Next & 0x3Fu);
-        }
-        if (CodePoint < Smallest || CodePoint > 0x10FFFF ||
-            (CodePoint >= 0xD800 && CodePoint <= 0xDFFF)) {
-            return std::nullopt;
-        }
-        CodePoints.push_back(CodePoint);
-        At += Length;
-    }
-    return CodePoints;
-}
 
 bool IsPlainLetter(char32_t CodePoint) {
     return (CodePoint >= U'A' && CodePoint <= U'Z') || (CodePoint >= U'a' && CodePoint <= U'z');
@@ -116,26 +74,4 @@ std::vector<std::string> EndingForms(const std::string& Folded) {
         }
     }
     return Forms;
-}
-
-std::string EncodeUtf8(std::u32string_view Text) {
-    std::string Bytes;
-    for (const char32_t CodePoint : Text) {
-        if (CodePoint < 0x80) {
-            Bytes += static_cast<char>(CodePoint);
-        } else if (CodePoint < 0x800) {
-            Bytes += static_cast<char>(0xC0 | (CodePoint >> 6));
-            Bytes += static_cast<char>(0x80 | (CodePoint & 0x3F));
-        } else if (CodePoint < 0x10000) {
-            Bytes += static_cast<char>(0xE0 | (CodePoint >> 12));
-            Bytes += static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
-            Bytes += static_cast<char>(0x80 | (CodePoint & 0x3F));
-        } else {
-            Bytes += static_cast<char>(0xF0 | (CodePoint >> 18));
-            Bytes += static_cast<char>(0x80 | ((CodePoint >> 12) & 0x3F));
-            Bytes += static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
-            Bytes += static_cast<char>(0x80 | (CodePoint & 0x3F));
-        }
-    }
-    return Bytes;
 }

@@ -1,16 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-/// The code points of Text, or nothing when Text is not valid UTF-8 (a stray or missing
-/// continuation byte, an overlong form, a surrogate or a value beyond U+10FFFF).
-std::optional<std::u32string> DecodeUtf8(std::string_view Text);
-
-/// Text encoded as UTF-8.
-std::string EncodeUtf8(std::u32string_view Text);
 
 /// Whether CodePoint is one of the letters A to Z, capital or small.
 bool IsPlainLetter(char32_t CodePoint);

@@ -3,6 +3,10 @@
 // catches them. Where the system (Wine) lacks a piece of Windows, the case says which it skips.
 #include "WindowTest.h"
 #include "names/Names.h"
+#include "ui/win32/Annotations.h"
+#include "ui/win32/ComApartment.h"
+#include "ui/win32/Handles.h"
+#include "ui/win32/Utf16.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -69,7 +73,7 @@ TAccessibleSeen ReadObject(HWND Window, LONG ObjectId = OBJID_CLIENT) {
 // Whether the system's accessibility objects carry the dynamic annotations of a control: a
 // name set on a plain static control comes back.
 bool AnnotationsReachTheObjects() {
-    const Win32Detail::TComApartment Apartment;
+    const TComApartment Apartment;
     IAccPropServices* Services = nullptr;
     if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_IAccPropServices, reinterpret_cast<void**>(&Services)))) {

@@ -5,6 +5,7 @@
 #include "form/Layout.h"
 #include "form/Look.h"
 #include "names/Names.h"
+#include "ui/win32/Utf16.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>

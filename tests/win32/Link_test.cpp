@@ -2,6 +2,8 @@
 // real shell: loaded by the click, opening the address through its "open" verb, or failing to
 // load.
 #include "WindowTest.h"
+#include "ui/win32/Browser.h"
+#include "ui/win32/Utf16.h"
 
 #include <chrono>
 #include <fstream>

@@ -1,6 +1,7 @@
 // The message box as the user sees it: the one real box, read while it is open.
 #include "WindowTest.h"
 #include "names/Names.h"
+#include "ui/win32/Utf16.h"
 
 #include <gtest/gtest.h>
 

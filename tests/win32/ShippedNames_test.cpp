@@ -4,6 +4,7 @@
 #include "db/SqliteDatabase.h"
 #include "db/SqliteQueryResults.h"
 #include "names/Names.h"
+#include "ui/win32/Utf16.h"
 
 #include <gtest/gtest.h>
 

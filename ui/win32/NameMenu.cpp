@@ -1,7 +1,7 @@
 #include "ui/win32/NameMenu.h"
 
 #include "form/EarlierNames.h"
-#include "ui/win32/main.h"
+#include "ui/win32/Utf16.h"
 
 #include <windowsx.h>
 

@@ -6,6 +6,9 @@
 #include <vector>
 #include <windows.h>
 
+/// The command of the name's Copy (its right-click menu and Ctrl+C).
+inline constexpr int CopyNameCommand = 200;
+
 /// The command of the earlier name at a position of the name's menu (newest first):
 /// EarlierNameCommand plus that position, for each of at most EarlierNamesLimit.
 inline constexpr int EarlierNameCommand = 201;

@@ -4,19 +4,22 @@
 #include "form/Layout.h"
 #include "form/Look.h"
 #include "names/Names.h"
+#include "ui/win32/Clipboard.h"
+#include "ui/win32/Font.h"
+#include "ui/win32/GroupBox.h"
 #include "ui/win32/NameMenu.h"
+#include "ui/win32/Screen.h"
+#include "ui/win32/SystemFunction.h"
+#include "ui/win32/TextMeasure.h"
+#include "ui/win32/Utf16.h"
 
-#include <algorithm>
-#include <climits>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
-// commctrl.h and oleacc.h need the declarations of windows.h before them.
+// commctrl.h needs the declarations of windows.h before it.
 // clang-format off
 #include <windows.h>
 #include <commctrl.h>
-#include <oleacc.h>
 #include <windowsx.h>
 // clang-format on
 
@@ -33,262 +36,7 @@ constexpr COLORREF ColourRef(const TColour& Colour) {
     return RGB(Colour.Red, Colour.Green, Colour.Blue);
 }
 
-// UI Automation's LiveSetting property, which makes an object a live region, and its polite
-// value: screen readers speak the object when it reports a change, once they are done speaking.
-constexpr GUID LiveSettingProperty{
-    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
-constexpr LONG LivePolite = 1;
-
-// The accessible name of the name label showing Text: the caption, then the name. Screen
-// readers speak a live region's name when it reports a change, so the name is in it.
-std::wstring NameAccessibleName(const std::wstring& Text) {
-    std::wstring Name = Utf16(NameCaption);
-    if (!Text.empty()) {
-        Name += L' ';
-        Name += Text;
-    }
-    return Name;
-}
-
-[[noreturn]] void ThrowLastError(const char* What) {
-    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), What);
-}
-
-// The function Name of the system's DLL Library, as the function type TFunction. Library is
-// loaded from the system folder alone at the first call, not before, and stays loaded from then
-// on, as an imported DLL would. Throws std::system_error when either cannot be had.
-template <typename TFunction> TFunction SystemFunction(const wchar_t* Library, const char* Name) {
-    HMODULE Module = GetModuleHandleW(Library);
-    if (Module == nullptr) {
-        Module = LoadLibraryExW(Library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    }
-    if (Module == nullptr) {
-        ThrowLastError("LoadLibraryExW");
-    }
-    const FARPROC Found = GetProcAddress(Module, Name);
-    if (Found == nullptr) {
-        ThrowLastError("GetProcAddress");
-    }
-    // Through the function type that converts to every other without a warning.
-    return reinterpret_cast<TFunction>(reinterpret_cast<void (*)()>(Found));
-}
-
-// Window's text.
-std::wstring WindowText(HWND Window) {
-    std::wstring Text(static_cast<std::size_t>(GetWindowTextLengthW(Window)) + 1, L'\0');
-    Text.resize(static_cast<std::size_t>(
-        GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size()))));
-    return Text;
-}
-
-// The screen's device context with a font selected, for measuring text in it.
-class TTextMeasure {
-public:
-    explicit TTextMeasure(HFONT Font)
-        : Context(GetDC(nullptr))
-        , Previous(SelectObject(Context, Font)) {}
-    ~TTextMeasure() {
-        SelectObject(Context, Previous);
-        ReleaseDC(nullptr, Context);
-    }
-
-    TTextMeasure(const TTextMeasure&) = delete;
-    TTextMeasure& operator=(const TTextMeasure&) = delete;
-
-    // The font's text height, in pixels.
-    int TextHeight() const { return Metrics().tmHeight; }
-
-    // The font's ascent: how far below the top of a line its baseline lies, in pixels.
-    int Ascent() const { return Metrics().tmAscent; }
-
-    // The height of the font's capitals, in pixels: that of the ink of an H above the baseline.
-    int CapHeight() const {
-        GLYPHMETRICS Glyph{};
-        const MAT2 Identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
-        return GetGlyphOutlineW(Context, L'H', GGO_METRICS, &Glyph, 0, nullptr, &Identity) ==
-                       GDI_ERROR
-                   ? Ascent()
-                   : Glyph.gmptGlyphOrigin.y;
-    }
-
-    // Text's size on one line: its width, and the font's text height.
-    SIZE Extent(const std::wstring& Text) const {
-        SIZE Size{};
-        GetTextExtentPoint32W(Context, Text.c_str(), static_cast<int>(Text.size()), &Size);
-        return {Size.cx, TextHeight()};
-    }
-
-private:
-    TEXTMETRICW Metrics() const {
-        TEXTMETRICW Result{};
-        GetTextMetricsW(Context, &Result);
-        return Result;
-    }
-
-    HDC Context;
-    HGDIOBJ Previous;
-};
-
-// The screen's pixel density, in dots per inch.
-int ScreenDpi() {
-    const HDC Screen = GetDC(nullptr);
-    const int Dpi = GetDeviceCaps(Screen, LOGPIXELSY);
-    ReleaseDC(nullptr, Screen);
-    return Dpi;
-}
-
-// Family with characters PixelHeight pixels high at 96 dots per inch, scaled to Dpi. Throws
-// std::system_error when Windows makes no font.
-// Family (in ASCII letters) at a height of PixelHeight pixels at 96 dots per inch; where it is
-// not installed, the font mapper gives the closest sans-serif of the asked weight.
-TFont MakeFont(std::string_view Family, int PixelHeight, int Dpi, LONG Weight, bool Underline) {
-    LOGFONTW Description{};
-    Description.lfHeight = -MulDiv(PixelHeight, Dpi, 96);
-    Description.lfWeight = Weight;
-    Description.lfUnderline = Underline ? TRUE : FALSE;
-    Description.lfCharSet = DEFAULT_CHARSET;
-    Description.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-    const std::wstring WideFamily(Family.begin(), Family.end());
-    lstrcpynW(Description.lfFaceName, WideFamily.c_str(), LF_FACESIZE);
-    TFont Font(CreateFontIndirectW(&Description));
-    if (!Font) {
-        ThrowLastError("CreateFontIndirectW");
-    }
-    return Font;
-}
-
-// Moves Window so that it stands in the middle of the work area of its screen.
-void CentreOnScreen(HWND Window) {
-    RECT Frame{};
-    GetWindowRect(Window, &Frame);
-    MONITORINFO Monitor{};
-    Monitor.cbSize = sizeof(Monitor);
-    GetMonitorInfoW(MonitorFromWindow(Window, MONITOR_DEFAULTTOPRIMARY), &Monitor);
-    const RECT& Work = Monitor.rcWork;
-    SetWindowPos(Window, nullptr, (Work.left + Work.right - (Frame.right - Frame.left)) / 2,
-                 (Work.top + Work.bottom - (Frame.bottom - Frame.top)) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// The message box's own procedure, until its set-up is done: then it has its size and is
-// centred on the screen.
-LRESULT CALLBACK CentreAfterSetUp(HWND Box, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR Id,
-                                  DWORD_PTR) {
-    if (Message != WM_INITDIALOG) {
-        return DefSubclassProc(Box, Message, WParam, LParam);
-    }
-    const LRESULT Result = DefSubclassProc(Box, Message, WParam, LParam);
-    CentreOnScreen(Box);
-    RemoveWindowSubclass(Box, CentreAfterSetUp, Id);
-    return Result;
-}
-
-// Watches the windows the thread creates while a message box comes up, and takes the box (the
-// one dialog among them) through its set-up.
-LRESULT CALLBACK WatchBoxCreation(int Code, WPARAM WParam, LPARAM LParam) {
-    if (Code == HCBT_CREATEWND) {
-        const auto Created = reinterpret_cast<HWND>(WParam);
-        wchar_t ClassName[8] = {};
-        GetClassNameW(Created, ClassName, 8);
-        if (std::wstring_view(ClassName) == L"#32770") {
-            SetWindowSubclass(Created, CentreAfterSetUp, 0, 0);
-        }
-    }
-    return CallNextHookEx(nullptr, Code, WParam, LParam);
-}
-
-struct TUnhook {
-    void operator()(HHOOK Hook) const { UnhookWindowsHookEx(Hook); }
-};
-using THook = std::unique_ptr<std::remove_pointer_t<HHOOK>, TUnhook>;
-
-// A group box's procedure: it fills its inside with the button face, the window's own
-// background, and passes its labels' colour and menu requests on to the window as they came.
-LRESULT CALLBACK GroupBoxProcedure(HWND Box, UINT Message, WPARAM WParam, LPARAM LParam,
-                                   UINT_PTR Id, DWORD_PTR) {
-    switch (Message) {
-    case WM_ERASEBKGND: {
-        RECT Inside{};
-        GetClientRect(Box, &Inside);
-        FillRect(reinterpret_cast<HDC>(WParam), &Inside, GetSysColorBrush(COLOR_BTNFACE));
-        return TRUE;
-    }
-    case WM_CTLCOLORSTATIC:
-    case WM_CONTEXTMENU:
-        return SendMessageW(GetParent(Box), Message, WParam, LParam);
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(Box, GroupBoxProcedure, Id);
-        break;
-    default:
-        break;
-    }
-    return DefSubclassProc(Box, Message, WParam, LParam);
-}
-
-// The clipboard, open for Owner while the object lives.
-class TOpenClipboard {
-public:
-    explicit TOpenClipboard(HWND Owner)
-        : Open(OpenClipboard(Owner) != 0) {}
-    ~TOpenClipboard() {
-        if (Open) {
-            CloseClipboard();
-        }
-    }
-
-    TOpenClipboard(const TOpenClipboard&) = delete;
-    TOpenClipboard& operator=(const TOpenClipboard&) = delete;
-
-    bool IsOpen() const { return Open; }
-
-private:
-    bool Open;
-};
-
-struct TGlobalFree {
-    void operator()(HGLOBAL Memory) const { GlobalFree(Memory); }
-};
-
 } // namespace
-
-void Win32Detail::TReleaseAccessibility::operator()(IAccPropServices* Services) const {
-    Services->Release();
-}
-
-Win32Detail::TComApartment::TComApartment()
-    : Entered(SUCCEEDED(SystemFunction<HRESULT(WINAPI*)(LPVOID, DWORD)>(
-          L"ole32.dll", "CoInitializeEx")(nullptr, COINIT_APARTMENTTHREADED))) {}
-
-Win32Detail::TComApartment::~TComApartment() {
-    if (Entered) {
-        SystemFunction<void(WINAPI*)()>(L"ole32.dll", "CoUninitialize")();
-    }
-}
-
-std::wstring Utf16(std::string_view Utf8) {
-    const int Size = static_cast<int>(std::min<std::size_t>(Utf8.size(), INT_MAX));
-    const int Length = MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), Size, nullptr, 0);
-    std::wstring Result(static_cast<std::size_t>(Length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), Size, Result.data(), Length);
-    return Result;
-}
-
-void OpenThroughShell(const wchar_t* Shell, HWND Owner, std::string_view Address) {
-    using TShellExecuteA = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
-    const auto ShellExecute = SystemFunction<TShellExecuteA>(Shell, "ShellExecuteA");
-    ShellExecute(Owner, "open", std::string(Address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-}
-
-void OpenInBrowser(HWND Owner, std::string_view Address) {
-    OpenThroughShell(L"shell32.dll", Owner, Address);
-}
-
-void ShowMessage(HWND Owner, std::string_view Text) {
-    // Windows places a message box itself, before it knows the box's final size; the hook
-    // centres the box once its set-up is done. Without the hook the box still comes up.
-    const THook Hook(SetWindowsHookExW(WH_CBT, WatchBoxCreation, nullptr, GetCurrentThreadId()));
-    MessageBoxW(Owner, Utf16(Text).c_str(), Utf16(ApplicationTitle).c_str(), MB_OK | MB_APPLMODAL);
-}
 
 TFormMain::TFormMain(TWebOpener WebOpener, TMessageShower MessageShower)
     : OpenWebAddress(std::move(WebOpener))
@@ -349,7 +97,7 @@ TFormMain::TFormMain(TWebOpener WebOpener, TMessageShower MessageShower)
 
 TFormMain::~TFormMain() {
     FormDestroy();
-    ClearAccessibility();
+    Annotations.Clear();
     // The window goes first, while the fonts, icons and menu it uses are still there.
     Window.reset();
 }
@@ -432,7 +180,7 @@ LRESULT TFormMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
         return 0;
     case WM_GETOBJECT:
         // A screen reader asks for the window's accessible object.
-        SetUpAccessibility();
+        Annotations.SetUp();
         break;
     case WM_CLOSE:
         // The close box, Alt+F4 and the Close button all come here.
@@ -484,12 +232,10 @@ void TFormMain::CreateControls() {
         Make(Handle(), WC_STATICW, Utf16(WebAddress()), SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY,
              0, DesignOf("LabelLink"), LabelLinkId, LinkFont.get());
     for (const HWND Box : {GroupBox1, GroupBox2}) {
-        SetWindowSubclass(Box, GroupBoxProcedure, 0, 0);
+        FillWithButtonFace(Box);
     }
     // The controls that screen readers read more of than Windows tells them.
-    for (const HWND Control : {DogCategory, DogLabel, LabelLink}) {
-        SetWindowSubclass(Control, AnnotateWhenAsked, 0, reinterpret_cast<DWORD_PTR>(this));
-    }
+    Annotations.Watch(DogCategory, DogLabel, LabelLink);
 
     // The entries as high as their design, and the closed list as high as the layout gives:
     // the field's height is set once, the list's measured, and the field set again by the
@@ -574,100 +320,7 @@ void TFormMain::ShowNameMenu(LPARAM ScreenPoint) {
 }
 
 void TFormMain::CopyName() {
-    const int Length = GetWindowTextLengthW(DogLabel);
-    if (Length == 0) {
-        return;
-    }
-    const TOpenClipboard Clipboard(Handle());
-    std::unique_ptr<void, TGlobalFree> Memory(
-        GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(Length + 1) * sizeof(wchar_t)));
-    if (!Clipboard.IsOpen() || !Memory) {
-        return;
-    }
-    auto* Text = static_cast<wchar_t*>(GlobalLock(Memory.get()));
-    if (Text == nullptr) {
-        return;
-    }
-    GetWindowTextW(DogLabel, Text, Length + 1);
-    GlobalUnlock(Memory.get());
-    EmptyClipboard();
-    // The clipboard owns the memory once it has taken it.
-    if (SetClipboardData(CF_UNICODETEXT, Memory.get()) != nullptr) {
-        Memory.release();
-    }
-}
-
-LRESULT CALLBACK TFormMain::AnnotateWhenAsked(HWND Control, UINT Message, WPARAM WParam,
-                                              LPARAM LParam, UINT_PTR Id, DWORD_PTR Form) {
-    if (Message == WM_GETOBJECT) {
-        reinterpret_cast<TFormMain*>(Form)->SetUpAccessibility();
-    } else if (Message == WM_NCDESTROY) {
-        RemoveWindowSubclass(Control, AnnotateWhenAsked, Id);
-    }
-    return DefSubclassProc(Control, Message, WParam, LParam);
-}
-
-void TFormMain::SetUpAccessibility() {
-    // Once, at the first request of a screen reader: COM and the annotation service load then,
-    // not while the window starts.
-    if (AccessibilityAsked) {
-        return;
-    }
-    AccessibilityAsked = true;
-    try {
-        Apartment.emplace();
-        using TCoCreateInstance = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
-        const auto Create = SystemFunction<TCoCreateInstance>(L"ole32.dll", "CoCreateInstance");
-        IAccPropServices* Services = nullptr;
-        if (FAILED(Create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                          IID_IAccPropServices, reinterpret_cast<void**>(&Services)))) {
-            return;
-        }
-        Accessibility.reset(Services);
-    } catch (const std::system_error&) {
-        // Without COM, screen readers read what Windows itself tells of the controls.
-        return;
-    }
-    // Windows names a list by a label before it, which this one has not: its caption names it.
-    // Its value stays Windows' own, the selected entry.
-    Accessibility->SetHwndPropStr(DogCategory, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                  PROPID_ACC_NAME, Utf16(CategoryCaption).c_str());
-    VARIANT Value{};
-    Value.vt = VT_I4;
-    Value.lVal = LivePolite;
-    Accessibility->SetHwndProp(DogLabel, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                               LiveSettingProperty, Value);
-    // The name shown so far.
-    DescribeName(WindowText(DogLabel));
-    // The link: a link, not static text, with the address it opens as its value.
-    Value.lVal = ROLE_SYSTEM_LINK;
-    Accessibility->SetHwndProp(LabelLink, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                               PROPID_ACC_ROLE, Value);
-    Accessibility->SetHwndPropStr(LabelLink, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                  PROPID_ACC_VALUE, Utf16(WebAddress()).c_str());
-}
-
-void TFormMain::DescribeName(const std::wstring& Text) {
-    if (!Accessibility) {
-        return;
-    }
-    Accessibility->SetHwndPropStr(DogLabel, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                  PROPID_ACC_NAME, NameAccessibleName(Text).c_str());
-    Accessibility->SetHwndPropStr(DogLabel, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                  PROPID_ACC_VALUE, Text.c_str());
-}
-
-void TFormMain::ClearAccessibility() {
-    if (!Accessibility) {
-        return;
-    }
-    const MSAAPROPID Annotated[] = {PROPID_ACC_NAME, PROPID_ACC_VALUE, PROPID_ACC_ROLE,
-                                    LiveSettingProperty};
-    for (const HWND Control : {DogCategory, DogLabel, LabelLink}) {
-        Accessibility->ClearHwndProps(Control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                      Annotated, static_cast<int>(std::size(Annotated)));
-    }
-    Accessibility.reset();
+    CopyText(Handle(), DogLabel);
 }
 
 void TFormMain::FormCreate() {
@@ -699,12 +352,7 @@ void TFormMain::ShowName(std::string_view Name) {
     // The name is data: shown as plain text, decoded from its UTF-8 bytes.
     const std::wstring Text = Utf16(Name);
     SetWindowTextW(DogLabel, Text.c_str());
-    // Screen readers learn of the new name, wherever their focus is: the live region reports
-    // its change, and its accessible name and value follow the text.
-    DescribeName(Text);
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, DogLabel, OBJID_CLIENT, CHILDID_SELF);
-    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, DogLabel, OBJID_CLIENT, CHILDID_SELF);
-    NotifyWinEvent(LiveRegionChangedEvent, DogLabel, OBJID_CLIENT, CHILDID_SELF);
+    Annotations.NameShown(Text);
     // Sized to the text on one line (the layout's width while empty), at the layout's left, and
     // in the middle of the group box's frame, which runs from half a caption below the box's
     // top to its bottom; its lines are as wide at the top as at the bottom.

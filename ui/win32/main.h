@@ -1,44 +1,16 @@
 #pragma once
 
 #include "form/Form.h"
+#include "ui/win32/Annotations.h"
+#include "ui/win32/Browser.h"
+#include "ui/win32/Handles.h"
+#include "ui/win32/MessageBox.h"
 
-#include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <type_traits>
 #include <windows.h>
 
 class TSqliteDatabase;
-struct IAccPropServices;
-
-/// Utf8 as UTF-16, for the W functions of Windows. Bytes that are not UTF-8 become replacement
-/// characters.
-std::wstring Utf16(std::string_view Utf8);
-
-/// Opens a web address in the user's web browser on behalf of the window Owner. Any result of
-/// the shell is ignored.
-using TWebOpener = std::function<void(HWND Owner, std::string_view Address)>;
-
-/// Shows a message (UTF-8) in a modal box on top of the window Owner, and returns when the box
-/// is closed.
-using TMessageShower = std::function<void(HWND Owner, std::string_view Text)>;
-
-/// Asks the shell in the DLL Shell (its ShellExecuteA) to open Address: the "open" verb, with
-/// Owner as the owner window, no parameters or working folder, and the normal show mode. Shell is
-/// loaded from the system folder at the first call, not before, and stays loaded. Throws
-/// std::system_error when Shell or its ShellExecuteA cannot be had.
-void OpenThroughShell(const wchar_t* Shell, HWND Owner, std::string_view Address);
-
-/// The Windows shell's way to open a web address: OpenThroughShell with shell32.dll, which only
-/// a click on the link loads, so that the window starts without it.
-void OpenInBrowser(HWND Owner, std::string_view Address);
-
-/// Shows Text (UTF-8, shown as plain text) in a box modal to Owner, with the application title
-/// as its caption, one OK button and no icon, centred on the screen once it has its size; returns
-/// when the box is closed.
-void ShowMessage(HWND Owner, std::string_view Text);
 
 /// The identifiers of the window's controls, for finding them by GetDlgCtrlID. None of them is
 /// IDOK or IDCANCEL, which the dialog manager sends for Enter and Escape.
@@ -51,54 +23,6 @@ enum TControlId : int {
     ButtonCloseId,
     LabelLinkId,
 };
-
-/// The command of the name's Copy (its right-click menu and Ctrl+C).
-inline constexpr int CopyNameCommand = 200;
-
-/// The accessibility event of a live region's change (EVENT_OBJECT_LIVEREGIONCHANGED), which
-/// Windows 8 brought; earlier systems pass it on as an event they do not know.
-inline constexpr DWORD LiveRegionChangedEvent = 0x8019;
-
-namespace Win32Detail {
-struct TDestroyWindow {
-    void operator()(HWND Window) const { DestroyWindow(Window); }
-};
-struct TDeleteObject {
-    void operator()(HGDIOBJ Object) const { DeleteObject(Object); }
-};
-struct TDestroyIcon {
-    void operator()(HICON Icon) const { DestroyIcon(Icon); }
-};
-struct TDestroyMenu {
-    void operator()(HMENU Menu) const { DestroyMenu(Menu); }
-};
-struct TDestroyAcceleratorTable {
-    void operator()(HACCEL Table) const { DestroyAcceleratorTable(Table); }
-};
-struct TReleaseAccessibility {
-    void operator()(IAccPropServices* Services) const;
-};
-// COM, entered on the thread for the object's life (the accessibility services need it). Loads
-// ole32.dll; throws std::system_error when that cannot be had.
-class TComApartment {
-public:
-    TComApartment();
-    ~TComApartment();
-    TComApartment(const TComApartment&) = delete;
-    TComApartment& operator=(const TComApartment&) = delete;
-
-private:
-    bool Entered;
-};
-} // namespace Win32Detail
-
-/// Owners of a window, a font, an icon, a menu and an accelerator table.
-using TWindow = std::unique_ptr<std::remove_pointer_t<HWND>, Win32Detail::TDestroyWindow>;
-using TFont = std::unique_ptr<std::remove_pointer_t<HFONT>, Win32Detail::TDeleteObject>;
-using TIcon = std::unique_ptr<std::remove_pointer_t<HICON>, Win32Detail::TDestroyIcon>;
-using TMenu = std::unique_ptr<std::remove_pointer_t<HMENU>, Win32Detail::TDestroyMenu>;
-using TAccelerators =
-    std::unique_ptr<std::remove_pointer_t<HACCEL>, Win32Detail::TDestroyAcceleratorTable>;
 
 /// The program's one window, on Windows' own controls: a category list, a button that draws a
 /// random name of the chosen category from the name database into a large red label, a link to
@@ -145,14 +69,6 @@ private:
     // wherever the focus is (see NameMenuPlace): Copy, then the earlier names.
     void ShowNameMenu(LPARAM ScreenPoint);
     void CopyName();
-    // What screen readers read beyond what Windows tells them of the controls: the list's name,
-    // the name's name, value and live region, and the link's role and address. Set up when a
-    // screen reader first asks the window or one of those controls for its accessible object.
-    static LRESULT CALLBACK AnnotateWhenAsked(HWND Control, UINT Message, WPARAM WParam,
-                                              LPARAM LParam, UINT_PTR Id, DWORD_PTR Form);
-    void SetUpAccessibility();
-    void DescribeName(const std::wstring& Text);
-    void ClearAccessibility();
 
     // The window's handlers.
     void FormCreate();
@@ -171,12 +87,9 @@ private:
     TFont LinkFont;
     TMenu NameMenu;
     TAccelerators Accelerators;
-    // COM, from the first request of a screen reader on.
-    bool AccessibilityAsked = false;
-    std::optional<Win32Detail::TComApartment> Apartment;
-    // The annotations of the controls' accessible objects, or none until a screen reader asks or
-    // where Windows has no such service; cleared before the window goes.
-    std::unique_ptr<IAccPropServices, Win32Detail::TReleaseAccessibility> Accessibility;
+    // What screen readers read beyond what Windows tells them of the controls; cleared before
+    // the window goes.
+    TAnnotations Annotations;
     double Scale = 1;
     TWindow Window;
     // The controls, children of Window (or of a group box in it), destroyed with it.
