@@ -190,7 +190,7 @@ TEST_F(GenerateTest, NameIsCopiedFromItsMenuAndWithCtrlCAndNeverTakesTheFocus) {
     const HWND Focus = GetFocus();
     const HWND DogLabel = Control(DogLabelId);
 
-    PressKey(*Window, 'C', true);
+    PressKey(*Window, 'C', VK_CONTROL);
     EXPECT_EQ(ClipboardText(Window->Handle()), L"Ruby");
 
     // A right click on the name opens its menu, whose first entry, Copy, is chosen from the

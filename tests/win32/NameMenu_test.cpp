@@ -3,7 +3,6 @@
 // the name), or by the Menu key (VK_APPS) or Shift+F10 wherever the focus is in the window.
 #include "WindowTest.h"
 
-#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,22 +11,6 @@ const std::wstring Copy = L"&Copy\tCtrl+C";
 
 // How the test opens the menu: a right click on the name, or a key on the focused control.
 enum class TOpening { RightClick, MenuKey, ShiftF10 };
-
-// Presses and releases F10 with Shift held down on the control with the focus, through the
-// thread's message queue: F10 comes as a system key.
-void PressShiftF10(TFormMain& Form) {
-    std::array<BYTE, 256> Keys{};
-    GetKeyboardState(Keys.data());
-    Keys[VK_SHIFT] = 0x80;
-    SetKeyboardState(Keys.data());
-    const HWND Focus = GetFocus();
-    const UINT Scan = MapVirtualKeyW(VK_F10, MAPVK_VK_TO_VSC);
-    PostMessageW(Focus, WM_SYSKEYDOWN, VK_F10, static_cast<LPARAM>(1 | (Scan << 16)));
-    PostMessageW(Focus, WM_SYSKEYUP, VK_F10, static_cast<LPARAM>(1 | (Scan << 16) | (3u << 30)));
-    Pump(Form);
-    Keys[VK_SHIFT] = 0;
-    SetKeyboardState(Keys.data());
-}
 
 class NameMenuTest : public WindowTest {
 protected:
@@ -65,7 +48,7 @@ protected:
                     PressKey(*Window, VK_APPS);
                     break;
                 case TOpening::ShiftF10:
-                    PressShiftF10(*Window);
+                    PressKey(*Window, VK_F10, VK_SHIFT);
                     break;
                 }
             },

@@ -102,17 +102,24 @@ void Pump(TFormMain& Form) {
     }
 }
 
-void PressKey(TFormMain& Form, WORD Key, bool Control) {
+void PressKey(TFormMain& Form, WORD Key, BYTE Modifier) {
     std::array<BYTE, 256> Keys{};
     GetKeyboardState(Keys.data());
-    Keys[VK_CONTROL] = Control ? 0x80 : 0;
+    if (Modifier != 0) {
+        Keys[Modifier] = 0x80;
+    }
     SetKeyboardState(Keys.data());
     const HWND Focus = GetFocus();
     const UINT Scan = MapVirtualKeyW(Key, MAPVK_VK_TO_VSC);
-    PostMessageW(Focus, WM_KEYDOWN, Key, static_cast<LPARAM>(1 | (Scan << 16)));
-    PostMessageW(Focus, WM_KEYUP, Key, static_cast<LPARAM>(1 | (Scan << 16) | (3u << 30)));
+    const bool System = Key == VK_F10;
+    PostMessageW(Focus, System ? WM_SYSKEYDOWN : WM_KEYDOWN, Key,
+                 static_cast<LPARAM>(1 | (Scan << 16)));
+    PostMessageW(Focus, System ? WM_SYSKEYUP : WM_KEYUP, Key,
+                 static_cast<LPARAM>(1 | (Scan << 16) | (3u << 30)));
     Pump(Form);
-    Keys[VK_CONTROL] = 0;
+    if (Modifier != 0) {
+        Keys[Modifier] = 0;
+    }
     SetKeyboardState(Keys.data());
 }
 

@@ -58,8 +58,9 @@ RECT PlaceOf(HWND Control);
 void Pump(TFormMain& Form);
 
 /// Presses and releases Key on the control with the focus, through the thread's message queue,
-/// with the Ctrl key held down when Control is true.
-void PressKey(TFormMain& Form, WORD Key, bool Control = false);
+/// with the key Modifier (VK_CONTROL or VK_SHIFT) held down when one is given. F10 comes as a
+/// system key, as Windows sends it.
+void PressKey(TFormMain& Form, WORD Key, BYTE Modifier = 0);
 
 /// Opens a popup menu of Form with Open, which posts what opens it and handles the messages;
 /// while it is open, reads its entries (a separator's text is empty) and presses Keys in it, as
