@@ -11,9 +11,10 @@
 inline constexpr int MaxWordShare = 10;
 
 /// The fewest and the most names a coat colour's category may hold. A list ends where its good
-/// names end, and for a patched or spotted coat that is far sooner than for mares' names; the
-/// floor only refuses a list so short that a few clicks would show all of it.
-inline constexpr int FewestCoatNames = 15;
+/// names end, which for a patched or spotted coat comes far sooner than for mares' names; the
+/// floor keeps a list longer than the name shown and the ten earlier ones that the name's menu
+/// lists.
+inline constexpr int FewestCoatNames = 12;
 inline constexpr int MostCoatNames = 150;
 /// The fewest names Female may hold; it has no upper bound.
 inline constexpr int FewestMareNames = 80;

@@ -169,11 +169,10 @@ struct SizeCase {
 
 class ListSizeTest : public NameRulesTest, public ::testing::WithParamInterface<SizeCase> {};
 
-TEST_P(ListSizeTest, CoatsHoldFifteenToAHundredAndFiftyNamesAndMaresEighty) {
+TEST_P(ListSizeTest, CoatsHoldTwelveToAHundredAndFiftyNamesAndMaresEighty) {
     const SizeCase& Case = GetParam();
     const std::string List = WriteList("list.txt", Case.Category, ManyNames(Case.Count));
-    const std::string Bounds =
-        std::string(Case.Category) == "Female" ? "at least 80" : "15 to 150";
+    const std::string Bounds = std::string(Case.Category) == "Female" ? "at least 80" : "12 to 150";
     EXPECT_EQ(SizeRejection({List}), Case.Accepted ? ""
                                                    : List + ": category " + Case.Category +
                                                          " holds " + std::to_string(Case.Count) +
@@ -181,7 +180,7 @@ TEST_P(ListSizeTest, CoatsHoldFifteenToAHundredAndFiftyNamesAndMaresEighty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ListSizeTest,
-                         ::testing::Values(SizeCase{"Red", 14, false}, SizeCase{"Red", 15, true},
+                         ::testing::Values(SizeCase{"Red", 11, false}, SizeCase{"Red", 12, true},
                                            SizeCase{"Red", 150, true}, SizeCase{"Red", 151, false},
                                            SizeCase{"Female", 79, false},
                                            SizeCase{"Female", 80, true},
@@ -192,13 +191,13 @@ INSTANTIATE_TEST_SUITE_P(Counts, ListSizeTest,
                          });
 
 TEST_F(NameRulesTest, SizesCountByCategoryAcrossFiles) {
-    const std::string Black = WriteList("black.txt", "Black", ManyNames(10));
-    const std::string MoreBlack = WriteList("more-black.txt", "Black", ManyNames(5, 10));
-    const std::string Fewer = WriteList("fewer-black.txt", "Black", ManyNames(4, 10));
-    const std::string Red = WriteList("red.txt", "Red", ManyNames(15));
+    const std::string Black = WriteList("black.txt", "Black", ManyNames(8));
+    const std::string MoreBlack = WriteList("more-black.txt", "Black", ManyNames(4, 8));
+    const std::string Fewer = WriteList("fewer-black.txt", "Black", ManyNames(3, 8));
+    const std::string Red = WriteList("red.txt", "Red", ManyNames(12));
     EXPECT_EQ(SizeRejection({Black, Red, MoreBlack}), "");
     EXPECT_EQ(SizeRejection({Red, Black, Fewer}),
-              Black + ", " + Fewer + ": category Black holds 14 names; it must hold 15 to 150");
+              Black + ", " + Fewer + ": category Black holds 11 names; it must hold 12 to 150");
 }
 
 struct CoatCase {
