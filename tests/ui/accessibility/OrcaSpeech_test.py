@@ -3,9 +3,9 @@
 Starts Orca with its debug log and the real program on a virtual X server of their own, with
 the accessibility bus of the D-Bus session that the test runs in (run it under
 dbus-run-session), and presses keys as a user does: through the list, to Generate and on it,
-and on Generate beside no name database. Orca writes its log in blocks, so the log is read
-once Orca has ended, and each step's speech is told apart by the time stamps that start the
-log's lines.
+in the name's menu to bring an earlier name back, and on Generate beside no name database.
+Orca writes its log in blocks, so the log is read once Orca has ended, and each step's speech
+is told apart by the time stamps that start the log's lines.
 
     OrcaSpeech_test.py PROGRAM ADDRESS ORCA
 
@@ -30,8 +30,10 @@ from session import (AccessibilityBus, Display, Program, children, descendants, 
 
 PROGRAM, ADDRESS, ORCA = sys.argv[1:4]
 CAPTION = "Tavrilo - " + ADDRESS
-# The one name of the name database, of the last category.
+# The name of the last category, and the one name of the category before Palomino, the
+# category without names: the name database holds no other.
 NAME = "Midnight"
+PAINT_NAME = "Comet"
 # How long Orca is given to speak after a step; it speaks within a fraction of a second.
 SETTLE = 2.0
 # Orca's speech in its log: "HH:MM:SS.ffffff - SPEECH OUTPUT: 'text'", then the voice.
@@ -118,7 +120,8 @@ class OrcaSpeechTest(unittest.TestCase):
         try:
             # Orca asks for the events it presents; no other program on this bus does.
             wait_for(bus.listened_events, 60, "Orca listening")
-            for name, names, session in (("names", {"Red": [NAME]}, cls.names_session),
+            for name, names, session in (("names", {"Red": [NAME], "Paint": [PAINT_NAME]},
+                                          cls.names_session),
                                          ("none", None, cls.no_database_session)):
                 program_folder = os.path.join(folder, name)
                 os.mkdir(program_folder)
@@ -165,22 +168,35 @@ class OrcaSpeechTest(unittest.TestCase):
         def chosen(label):
             return lambda: category.name == label
 
-        def name_shown():
-            return name.queryText().getText(0, -1) == NAME
+        def shown(text):
+            return lambda: name.queryText().getText(0, -1) == text
+
+        def generate_focused():
+            return generate.getState().contains(pyatspi.STATE_FOCUSED)
 
         # In the closed list: the second and third categories, then the last.
         cls.press(program, "Down", "Down", chosen("Appaloosa"), "Appaloosa chosen")
         cls.press(program, "Down again", "Down", chosen("Black"), "Black chosen")
         cls.press(program, "End", "End", chosen("Red"), "Red chosen")
-        cls.press(program, "Tab", "Tab",
-                  lambda: generate.getState().contains(pyatspi.STATE_FOCUSED), "Generate focused")
-        cls.press(program, "Space", "space", name_shown, "name shown")
+        cls.press(program, "Tab", "Tab", generate_focused, "Generate focused")
+        cls.press(program, "Space", "space", shown(NAME), "name shown")
         cls.press(program, "Space again", "space")
         # The category before the last, which has no names.
         cls.press(program, "Shift+Tab", "shift+Tab")
         cls.press(program, "Up", "Up", chosen("Palomino"), "Palomino chosen")
         cls.press(program, "Tab to Generate", "Tab")
         cls.press(program, "Space without names", "space")
+        # A second name, then the first brought back from the name's menu: past Copy and the
+        # separator to the one earlier name.
+        cls.press(program, "Shift+Tab to Paint", "shift+Tab")
+        cls.press(program, "Up to Paint", "Up", chosen("Paint"), "Paint chosen")
+        cls.press(program, "Tab to Generate in Paint", "Tab", generate_focused, "Generate focused")
+        cls.press(program, "Space in Paint", "space", shown(PAINT_NAME), "second name shown")
+        cls.press(program, "Menu", "Menu")
+        cls.press(program, "Down in the menu", "Down")
+        cls.press(program, "Down to the earlier name", "Down")
+        cls.press(program, "Return on the earlier name", "Return",
+                  lambda: shown(NAME)() and generate_focused(), "earlier name shown")
 
     @classmethod
     def no_database_session(cls, program, application):
@@ -212,11 +228,23 @@ class OrcaSpeechTest(unittest.TestCase):
     def test_each_name_shown_is_said_once_and_the_focus_stays(self):
         self.assertTrue(any("Generate Horse Name!" in utterance
                             for utterance in self.said["Tab"]))
-        for step in ("Space", "Space again"):
+        for step, text in (("Space", NAME), ("Space again", NAME),
+                           ("Space in Paint", PAINT_NAME)):
             with self.subTest(step=step):
-                self.assertEqual(self.spoken(step, NAME), 1, self.said[step])
+                self.assertEqual(self.spoken(step, text), 1, self.said[step])
                 # No other object is presented: the focus did not move.
                 self.assertFalse(any("push button" in utterance for utterance in self.said[step]))
+
+    def test_a_name_brought_back_from_the_menu_is_said_once_and_the_focus_stays(self):
+        self.assertEqual(self.spoken("Down to the earlier name", NAME), 1,
+                         self.said["Down to the earlier name"])
+        said = self.said["Return on the earlier name"]
+        [new] = [utterance for utterance in self.said["Space"] if NAME in utterance]
+        self.assertEqual(said.count(new), 1, said)
+        self.assertEqual(self.spoken("Return on the earlier name", NAME), 1, said)
+        # The closed menu gives the focus back to Generate, the one object presented again.
+        self.assertEqual([utterance for utterance in said if "push button" in utterance],
+                         ["Generate Horse Name! push button."], said)
 
     def test_a_category_without_names_says_no_name(self):
         self.assertTrue(self.said["Tab to Generate"])
