@@ -5,6 +5,7 @@
 // and one start-up of each program, for a quick run that shows the benchmarks still build and
 // work.
 
+#include "ClickBenchmarks.h"
 #include "GeneratedDatabase.h"
 #include "GrowthBenchmarks.h"
 #include "PickBenchmarks.h"
@@ -27,6 +28,7 @@ int Run(bool Smoke) {
         Smoke ? std::vector<int>{10'000} : std::vector<int>{10'000, 100'000, 1'000'000};
 
     RegisterPickBenchmarks(NameDatabase);
+    RegisterClickBenchmarks(NameDatabase, GrowthDatabases, RowCounts.back());
     RegisterGrowthBenchmarks(GrowthDatabases, RowCounts);
     RegisterStartupBenchmarks({TAVRILO_STARTUP_PROGRAM, TAVRILO_BARE_WINDOW, TAVRILO_FLOOR_WINDOW,
                                TAVRILO_OPEN_DATABASE, NameDatabase.parent_path()},
@@ -50,6 +52,9 @@ int Run(bool Smoke) {
     benchmark::RunSpecifiedBenchmarks(&Reporter);
 
     std::vector<TSummaryRow> Rows = PickSummary(Reporter);
+    for (TSummaryRow& Row : ClickSummary(Reporter, RowCounts.back())) {
+        Rows.push_back(std::move(Row));
+    }
     for (TSummaryRow& Row : GrowthSummary(Reporter, RowCounts)) {
         Rows.push_back(std::move(Row));
     }

@@ -19,31 +19,3 @@ std::unique_ptr<TSqliteDatabase> OpenNameDatabase(TFormView& View) {
         return nullptr;
     }
 }
-
-void GenerateName(TSqliteDatabase* Database, TEarlierNames& Names, TFormView& View) {
-    try {
-        if (const std::optional<std::string> Name = PickName(Database, View.SelectedCategory())) {
-            View.ShowName(*Name);
-            Names.Show(*Name);
-        }
-    } catch (...) {
-        View.ShowMessageBox(GenerateFailedMessage);
-    }
-}
-
-void ShowEarlierName(std::size_t Position, TEarlierNames& Names, TFormView& View) {
-    if (Position >= Names.Earlier().size()) {
-        return;
-    }
-    const std::string Name = Names.Earlier()[Position];
-    View.ShowName(Name);
-    Names.Show(Name);
-}
-
-void OpenWebPage(TFormView& View) {
-    try {
-        View.OpenAddress(WebAddress());
-    } catch (...) {
-        View.ShowMessageBox(LinkFailedMessage);
-    }
-}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "form/EarlierNames.h"
-
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -57,17 +55,3 @@ public:
 /// directory. When that fails, shows OpenFailedMessage and returns none; the window opens
 /// either way. Never throws.
 std::unique_ptr<TSqliteDatabase> OpenNameDatabase(TFormView& View);
-
-/// A click on Generate: draws a name of the selected category from Database (none when opening
-/// failed), shows it and adds it to Names. A category without names leaves the name label and
-/// Names as they are. Any failure shows GenerateFailedMessage. Never throws.
-void GenerateName(TSqliteDatabase* Database, TEarlierNames& Names, TFormView& View);
-
-/// A choice of the earlier name at Position (newest first) in the name's menu: shows it again as
-/// if it had just been drawn, and Names moves the name it replaces to the top. A position beyond
-/// the earlier names changes nothing.
-void ShowEarlierName(std::size_t Position, TEarlierNames& Names, TFormView& View);
-
-/// A click on the link: asks the desktop to open WebAddress(). A failure shows
-/// LinkFailedMessage. Never throws.
-void OpenWebPage(TFormView& View);

@@ -12,6 +12,9 @@ class TSqliteDatabase;
 /// row per name: the name is its third column, and column horse_color holds the category word.
 inline constexpr const char* NameDatabaseFileName = "tavrilo.db3";
 
+/// The column of a row of horse_name that holds the name: the third, counting from 0.
+inline constexpr int NameColumn = 2;
+
 /// One category of names: the label the category list shows and the query that draws one
 /// random name of the category from table horse_name.
 struct TNameCategory {

@@ -12,8 +12,6 @@ std::optional<std::string> PickName(TSqliteDatabase* Database, int Index) {
     if (Database == nullptr) {
         throw std::runtime_error("No name database is open");
     }
-    // The name is the third column of the row.
-    constexpr int NameColumn = 2;
     std::optional<std::string> Name;
     const auto Results = Database->Query(std::string(Category.Query));
     // Every query ends in LIMIT 1, so this loop runs at most once.

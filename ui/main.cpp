@@ -493,7 +493,7 @@ void TFormMain::FormDestroy() {
 }
 
 void TFormMain::ButtonGenerateClick() {
-    GenerateName(NameDatabase.get(), EarlierNames, *this);
+    Handlers.GenerateClick(NameDatabase.get());
 }
 
 void TFormMain::ButtonCloseClick() {
@@ -501,7 +501,7 @@ void TFormMain::ButtonCloseClick() {
 }
 
 void TFormMain::LabelLinkClick() {
-    OpenWebPage(*this);
+    Handlers.LinkClick();
 }
 
 void TFormMain::DogCategoryChange() {
@@ -519,7 +519,7 @@ void TFormMain::ActionCopyNameExecute() {
 void TFormMain::ShowNameMenu(const QPoint& Place) {
     QMenu Menu(this);
     Menu.addAction(Controls->ActionCopyName);
-    const std::vector<std::string>& Earlier = EarlierNames.Earlier();
+    const std::vector<std::string>& Earlier = Handlers.EarlierNames();
     if (!Earlier.empty()) {
         Menu.addSeparator();
     }
@@ -529,7 +529,7 @@ void TFormMain::ShowNameMenu(const QPoint& Place) {
     }
     const QAction* Chosen = Menu.exec(Place);
     if (Chosen != nullptr && Chosen != Controls->ActionCopyName) {
-        ShowEarlierName(Chosen->data().value<std::size_t>(), EarlierNames, *this);
+        Handlers.EarlierNameChoose(Chosen->data().value<std::size_t>());
     }
 }
 

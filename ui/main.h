@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/Form.h"
+#include "form/FormHandlers.h"
 
 #include <QWidget>
 #include <functional>
@@ -77,7 +78,8 @@ private:
     // controls, which then fall back to the application's style.
     std::unique_ptr<QStyle> CategoryListStyle;
     TWebOpener OpenWebAddress;
-    TEarlierNames EarlierNames;
+    // What the window does on its events, and what the run remembers.
+    TFormHandlers Handlers{*this};
     // What screen readers say at once of the name shown and the category chosen.
     std::unique_ptr<TAnnouncer> Announcer;
     // Whether the closed category list is handling a key that moves its selection there.

@@ -3,6 +3,7 @@
 // the link clicked.
 #include "db/SqliteDatabase.h"
 #include "form/Form.h"
+#include "form/FormHandlers.h"
 #include "form/Look.h"
 #include "names/Names.h"
 #include "support/RecordingView.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,11 +35,11 @@ protected:
     // Selects Category in the list and clicks Generate.
     void Generate(int Category) {
         View.Category = Category;
-        GenerateName(Database.get(), Earlier, View);
+        Handlers.GenerateClick(Database.get());
     }
 
     TRecordingView View;
-    TEarlierNames Earlier;
+    TFormHandlers Handlers{View};
     std::unique_ptr<TSqliteDatabase> Database;
 };
 
@@ -97,8 +99,7 @@ TEST_F(FormTest, CategoryWithoutNamesShowsNothing) {
     EXPECT_EQ(View.Names, TTexts{"Ruby"});
     EXPECT_TRUE(View.Messages.empty());
     // Nor does it add to the earlier names.
-    EXPECT_EQ(Earlier.Shown(), "Ruby");
-    EXPECT_TRUE(Earlier.Earlier().empty());
+    EXPECT_TRUE(Handlers.EarlierNames().empty());
 }
 
 TEST_F(FormTest, GenerateListsTheNamesShownBefore) {
@@ -107,8 +108,7 @@ TEST_F(FormTest, GenerateListsTheNamesShownBefore) {
     Generate(9);
     Generate(2);
 
-    EXPECT_EQ(Earlier.Shown(), "Midnight");
-    EXPECT_EQ(Earlier.Earlier(), TTexts{"Ruby"});
+    EXPECT_EQ(Handlers.EarlierNames(), TTexts{"Ruby"});
 }
 
 TEST_F(FormTest, ChoosingAnEarlierNameShowsItAgainAndListsTheOneItReplaces) {
@@ -122,31 +122,48 @@ TEST_F(FormTest, ChoosingAnEarlierNameShowsItAgainAndListsTheOneItReplaces) {
     Generate(6); // Ash
     View.Names.clear();
 
-    ShowEarlierName(1, Earlier, View); // Ruby
+    Handlers.EarlierNameChoose(1); // Ruby
 
     EXPECT_EQ(View.Names, TTexts{"Ruby"});
-    EXPECT_EQ(Earlier.Shown(), "Ruby");
-    EXPECT_EQ(Earlier.Earlier(), (TTexts{"Ash", "Midnight"}));
+    EXPECT_EQ(Handlers.EarlierNames(), (TTexts{"Ash", "Midnight"}));
 
     // The name it replaced, chosen in its turn.
-    ShowEarlierName(0, Earlier, View);
+    Handlers.EarlierNameChoose(0);
 
     EXPECT_EQ(View.Names, (TTexts{"Ruby", "Ash"}));
-    EXPECT_EQ(Earlier.Earlier(), (TTexts{"Ruby", "Midnight"}));
+    EXPECT_EQ(Handlers.EarlierNames(), (TTexts{"Ruby", "Midnight"}));
     EXPECT_TRUE(View.Messages.empty());
+}
+
+TEST_F(FormTest, ChoosingAnEarlierNameChangesNoRound) {
+    Open(R"sql(
+        CREATE TABLE horse_name (id INTEGER PRIMARY KEY, horse_color TEXT, name TEXT);
+        INSERT INTO horse_name (horse_color, name)
+            VALUES ('Gray', 'Ash'), ('Gray', 'Flint'), ('Gray', 'Slate');
+    )sql");
+    Generate(6);
+    Generate(6);
+    Handlers.EarlierNameChoose(0); // The first name, again.
+
+    // The round's third name, which neither click showed.
+    Generate(6);
+
+    ASSERT_EQ(View.Names.size(), 4U);
+    EXPECT_EQ(View.Names[2], View.Names[0]);
+    EXPECT_EQ(std::set<std::string>({View.Names[0], View.Names[1], View.Names[3]}),
+              (std::set<std::string>{"Ash", "Flint", "Slate"}));
 }
 
 TEST_F(FormTest, ChoosingBeyondTheEarlierNamesChangesNothing) {
     Open(TwoCategories);
-    ShowEarlierName(0, Earlier, View);
+    Handlers.EarlierNameChoose(0);
     Generate(9);
     Generate(2);
 
-    ShowEarlierName(1, Earlier, View);
+    Handlers.EarlierNameChoose(1);
 
     EXPECT_EQ(View.Names, (TTexts{"Ruby", "Midnight"}));
-    EXPECT_EQ(Earlier.Shown(), "Midnight");
-    EXPECT_EQ(Earlier.Earlier(), TTexts{"Ruby"});
+    EXPECT_EQ(Handlers.EarlierNames(), TTexts{"Ruby"});
 }
 
 TEST_F(FormTest, NullNameShowsAnEmptyName) {
@@ -179,7 +196,7 @@ TEST_F(FormTest, QueryThatCannotBePreparedShowsTheGenerateMessage) {
 }
 
 TEST_F(FormTest, LinkAsksTheDesktopForTheWebAddress) {
-    OpenWebPage(View);
+    Handlers.LinkClick();
 
     EXPECT_EQ(View.Addresses, TTexts{TAVRILO_WEB_ADDRESS});
     EXPECT_TRUE(View.Messages.empty());
@@ -188,8 +205,8 @@ TEST_F(FormTest, LinkAsksTheDesktopForTheWebAddress) {
 TEST_F(FormTest, LinkThatTheDesktopCannotOpenShowsTheLinkMessage) {
     View.OpenFails = true;
 
-    OpenWebPage(View);
-    OpenWebPage(View);
+    Handlers.LinkClick();
+    Handlers.LinkClick();
 
     EXPECT_EQ(View.Addresses.size(), 2U);
     EXPECT_EQ(View.Messages,

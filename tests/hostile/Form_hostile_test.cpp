@@ -4,6 +4,7 @@
 #include "HostileFiles.h"
 #include "db/SqliteDatabase.h"
 #include "form/Form.h"
+#include "form/FormHandlers.h"
 #include "names/Names.h"
 #include "support/RecordingView.h"
 #include "support/TempDatabase.h"
@@ -49,8 +50,8 @@ TEST_P(HostileFormTest, GenerateInEveryCategory) {
             View.Messages.clear();
             SeedDraws();
 
-            TEarlierNames Earlier;
-            GenerateName(Database.get(), Earlier, View);
+            TFormHandlers Handlers(View);
+            Handlers.GenerateClick(Database.get());
 
             const char Outcome = Case.Picks.at(static_cast<std::size_t>(Index));
             if (Outcome == '?') {

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -36,6 +37,7 @@ private slots:
 
     void testGenerateGivesANameOfTheChosenCategory_data();
     void testGenerateGivesANameOfTheChosenCategory();
+    void testTwelveClicksOnTwelveNamesShowTwelveDifferentNames();
     void testUnopenableFileShowsTheOpeningMessageBeforeTheWindow();
     void testMarkupInANameShowsAsText();
     void testUtf8NameShowsDecoded();
@@ -128,6 +130,25 @@ void TGenerateTest::testGenerateGivesANameOfTheChosenCategory() {
     if (Category == 0) {
         SavePicture(*Window, QStringLiteral("window-with-name.png"));
     }
+}
+
+void TGenerateTest::testTwelveClicksOnTwelveNamesShowTwelveDifferentNames() {
+    std::vector<TNameEntry> Entries;
+    for (const char* Name : {"Domino", "Magpie", "Orca", "Panda", "Penguin", "Piano", "Puffin",
+                             "Tuxedo", "Badger", "Inkblot", "Lapwing", "Pierrot"}) {
+        Entries.push_back({"Black White", Name});
+    }
+    WriteNameDatabase(Entries, NameDatabaseFileName);
+    OpenWindow();
+
+    QSet<QString> Names;
+    for (int Click = 0; Click < 12; ++Click) {
+        Generate(3);
+        Names.insert(DogLabel->text());
+    }
+    QCOMPARE(Names.size(), 12);
+    QVERIFY(!Names.contains(QString()));
+    QVERIFY(Messages->Shown().empty());
 }
 
 void TGenerateTest::testUnopenableFileShowsTheOpeningMessageBeforeTheWindow() {

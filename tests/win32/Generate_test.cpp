@@ -105,6 +105,26 @@ INSTANTIATE_TEST_SUITE_P(
         return "Category" + std::to_string(Info.param.Category);
     });
 
+TEST_F(GenerateTest, TwelveClicksOnTwelveNamesShowTwelveDifferentNames) {
+    std::vector<TNameEntry> Entries;
+    for (const char* Name : {"Domino", "Magpie", "Orca", "Panda", "Penguin", "Piano", "Puffin",
+                             "Tuxedo", "Badger", "Inkblot", "Lapwing", "Pierrot"}) {
+        Entries.push_back({"Black White", Name});
+    }
+    WriteNames(Entries);
+    OpenWindow();
+
+    std::vector<std::wstring> Names;
+    for (int Click = 0; Click < 12; ++Click) {
+        Generate(3);
+        Names.push_back(TextOf(Control(DogLabelId)));
+    }
+    std::ranges::sort(Names);
+    EXPECT_EQ(std::ranges::adjacent_find(Names), Names.end());
+    EXPECT_EQ(std::ranges::count(Names, L""), 0);
+    EXPECT_TRUE(Shown.empty());
+}
+
 TEST_F(GenerateTest, UnopenableFileShowsTheOpeningMessageBeforeTheWindow) {
     // A folder in place of the file: SQLite can not open it as a database.
     std::filesystem::create_directory(NameDatabaseFileName);

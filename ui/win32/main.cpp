@@ -292,7 +292,7 @@ void TFormMain::HandleCommand(int Id, int Notification) {
     }
     default:
         if (const std::optional<std::size_t> Position = EarlierNamePosition(Id)) {
-            ShowEarlierName(*Position, EarlierNames, *this);
+            Handlers.EarlierNameChoose(*Position);
         }
         break;
     }
@@ -314,7 +314,7 @@ LRESULT TFormMain::ColourStatic(HWND Control, HDC Context) {
 void TFormMain::ShowNameMenu(LPARAM ScreenPoint) {
     EnableMenuItem(NameMenu.get(), CopyNameCommand,
                    MF_BYCOMMAND | (GetWindowTextLengthW(DogLabel) > 0 ? MF_ENABLED : MF_GRAYED));
-    ListEarlierNames(NameMenu.get(), EarlierNames.Earlier());
+    ListEarlierNames(NameMenu.get(), Handlers.EarlierNames());
     const POINT Place = NameMenuPlace(DogLabel, ScreenPoint);
     TrackPopupMenu(NameMenu.get(), TPM_RIGHTBUTTON, Place.x, Place.y, 0, Handle(), nullptr);
 }
@@ -333,7 +333,7 @@ void TFormMain::FormDestroy() {
 }
 
 void TFormMain::ButtonGenerateClick() {
-    GenerateName(NameDatabase.get(), EarlierNames, *this);
+    Handlers.GenerateClick(NameDatabase.get());
 }
 
 void TFormMain::ButtonCloseClick() {
@@ -341,7 +341,7 @@ void TFormMain::ButtonCloseClick() {
 }
 
 void TFormMain::LabelLinkClick() {
-    OpenWebPage(*this);
+    Handlers.LinkClick();
 }
 
 int TFormMain::SelectedCategory() const {

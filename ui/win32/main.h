@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/Form.h"
+#include "form/FormHandlers.h"
 #include "ui/win32/Annotations.h"
 #include "ui/win32/Browser.h"
 #include "ui/win32/Handles.h"
@@ -102,7 +103,8 @@ private:
     HWND LabelLink = nullptr;
     // The control that had the focus when the window was last deactivated.
     HWND LastFocus = nullptr;
-    TEarlierNames EarlierNames;
+    // What the window does on its events, and what the run remembers.
+    TFormHandlers Handlers{*this};
 };
 
 /// Runs the message loop of the thread until FormMain is closed, and returns the program's exit
