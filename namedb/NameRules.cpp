@@ -54,6 +54,73 @@ void CheckVariants(const std::vector<TListedName>& Names) {
     }
 }
 
+// Whether the letter at Position of Longer, which is Shorter with that one letter put in (when
+// Longer is longer) or changed, is one that a listener hears: a consonant inside the name put in
+// beside other letters, or changed for another consonant, is.
+bool HeardApart(const std::string& Longer, const std::string& Shorter, std::size_t Position) {
+    const auto IsConsonant = [](char Letter) {
+        return std::string_view("aeiouy").find(Letter) == std::string_view::npos;
+    };
+    if (Position == 0 || Position + 1 >= Longer.size() || !IsConsonant(Longer[Position])) {
+        return false;
+    }
+    if (Longer.size() == Shorter.size()) {
+        return IsConsonant(Shorter[Position]);
+    }
+    // Put in beside the same letter, it only doubles it.
+    return Longer[Position - 1] != Longer[Position] && Longer[Position + 1] != Longer[Position];
+}
+
+// Whether two folded names sound alike: one letter changed, put in or taken out makes one the
+// other, and that letter is not one a listener hears.
+bool SoundAlike(const std::string& First, const std::string& Second) {
+    const bool FirstLonger = First.size() >= Second.size();
+    const std::string& Longer = FirstLonger ? First : Second;
+    const std::string& Shorter = FirstLonger ? Second : First;
+    if (Longer == Shorter) {
+        return false;
+    }
+    if (Longer.size() == Shorter.size()) {
+        std::size_t Differences = 0;
+        std::size_t Position = 0;
+        for (std::size_t At = 0; At < Longer.size(); ++At) {
+            if (Longer[At] != Shorter[At]) {
+                ++Differences;
+                Position = At;
+            }
+        }
+        return Differences == 1 && !HeardApart(Longer, Shorter, Position);
+    }
+    if (Longer.size() != Shorter.size() + 1) {
+        return false;
+    }
+    for (std::size_t Position = 0; Position < Longer.size(); ++Position) {
+        if (Longer.compare(0, Position, Shorter, 0, Position) == 0 &&
+            Longer.compare(Position + 1, std::string::npos, Shorter, Position) == 0 &&
+            !HeardApart(Longer, Shorter, Position)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CheckSoundAlikes(const std::vector<TListedName>& Names) {
+    std::vector<std::string> Folded;
+    for (const TListedName& Name : Names) {
+        const std::vector<std::string> Words = FoldedWords(Name.Entry.Name);
+        Folded.push_back(std::accumulate(Words.begin(), Words.end(), std::string()));
+    }
+    for (std::size_t Later = 0; Later < Names.size(); ++Later) {
+        for (std::size_t Earlier = 0; Earlier < Later; ++Earlier) {
+            if (SoundAlike(Folded[Earlier], Folded[Later])) {
+                Fail(Names[Later], "sounds like \"" + Names[Earlier].Entry.Name + "\" (" +
+                                       PlaceOf(Names[Earlier]) +
+                                       "), one letter apart; keep one of the two");
+            }
+        }
+    }
+}
+
 void CheckWordShares(const std::vector<TListedName>& Names) {
     std::map<std::string, int> Totals;
     for (const TListedName& Name : Names) {
@@ -124,6 +191,7 @@ void CheckNameRules(const std::vector<TListedName>& Names,
                     const std::vector<std::string>& OtherCoats) {
     CheckOtherCoats(Names, OtherCoats);
     CheckVariants(Names);
+    CheckSoundAlikes(Names);
     CheckWordShares(Names);
 }
 

@@ -11,13 +11,13 @@
 inline constexpr int MaxWordShare = 10;
 
 /// The fewest and the most names a coat colour's category may hold. A list ends where its good
-/// names end, which for a patched or spotted coat comes far sooner than for mares' names; the
-/// floor keeps a list longer than the name shown and the ten earlier ones that the name's menu
-/// lists.
-inline constexpr int FewestCoatNames = 12;
+/// names end, which for a patched coat comes far sooner than for mares' names: the blind reads
+/// found eleven good names for Black White. Each click shows a name not shown yet in its round,
+/// so ten names still give ten clicks without a repeat.
+inline constexpr int FewestCoatNames = 10;
 inline constexpr int MostCoatNames = 150;
 /// The fewest names Female may hold; it has no upper bound.
-inline constexpr int FewestMareNames = 80;
+inline constexpr int FewestMareNames = 100;
 
 /// Reads the coat colour words that are none of the categories from File: one word of the
 /// letters A to Z on each line; lines starting with "#" are comments.
@@ -35,6 +35,11 @@ std::vector<std::string> ReadOtherCoats(const std::filesystem::path& File);
 /// - a name holding a word that, or one of whose EndingForms, is a word of OtherCoats;
 /// - a name of which an EndingForms form is a form of another name, in any category (the
 ///   message names the other's file and line too);
+/// - a name one letter apart from another name, in any category: one letter changed, put in or
+///   taken out makes one the other (Clove and Clover, Amber and Ember, Nyx and Onyx), unless
+///   that letter is a consonant inside both names changed for another consonant, or one put in
+///   between two other letters (Magpie and Maggie, Coal and Coral are heard apart; Bela and
+///   Bella are not). The message names the other's file and line too;
 /// - a category in which more than MaxWordShare per cent of the names start with one word,
 ///   or end with one word, counting the names of two or more words (a one-word name is left
 ///   out: its word is the name, not a part shared with others); one name alone is never over

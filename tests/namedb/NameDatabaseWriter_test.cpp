@@ -154,7 +154,7 @@ TEST_F(NameDatabaseWriterTest, ToolRejectsACategoryOfTooFewNames) {
     std::ofstream(Red, std::ios::binary) << "Category: Red\nCopper\n";
     EXPECT_EQ(RunTool({Path, Coats, Red}),
               std::pair(1, "tavrilo-makedb: " + Red +
-                               ": category Red holds 1 name; it must hold 12 to 150\n"));
+                               ": category Red holds 1 name; it must hold 10 to 150\n"));
     EXPECT_FALSE(std::filesystem::exists(Path));
 }
 

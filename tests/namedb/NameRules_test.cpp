@@ -96,11 +96,53 @@ INSTANTIATE_TEST_SUITE_P(
         VariantCase{"Fox", "Foxes", true}, VariantCase{"Smoke", "Smoky", true},
         VariantCase{"Rose", "Rosie", true}, VariantCase{"Snowflake", "Snow Flakes", true},
         // Endings taken off only as the rules say.
-        VariantCase{"Dun", "Dunes", false}, VariantCase{"Mos", "Moss", false},
-        VariantCase{"Ash", "Ashby", false}, VariantCase{"Jo", "Joy", false},
-        VariantCase{"Bo", "Bos", false}, VariantCase{"Star", "Starlight", false},
-        VariantCase{"Dot", "Dotties", false}, VariantCase{"Cinder", "Cinderella", false},
-        VariantCase{"Gray", "Grey", false}, VariantCase{"Ladybird", "Ladybug", false}),
+        VariantCase{"Dun", "Dunes", false}, VariantCase{"Ash", "Ashby", false},
+        VariantCase{"Jo", "Jodie", false}, VariantCase{"Bo", "Bose", false},
+        VariantCase{"Star", "Starlight", false}, VariantCase{"Dot", "Dotties", false},
+        VariantCase{"Cinder", "Cinderella", false}, VariantCase{"Ladybird", "Ladybug", false}),
+    [](const auto& Info) { return "Case" + std::to_string(Info.index); });
+
+struct SoundAlikeCase {
+    const char* First;
+    const char* Second;
+    bool Alike;
+};
+
+class SoundAlikeTest : public NameRulesTest,
+                       public ::testing::WithParamInterface<SoundAlikeCase> {};
+
+TEST_P(SoundAlikeTest, RefusesNamesOneLetterApartThatSoundAlike) {
+    // The two names in two categories: the rule spans the whole database.
+    const std::string Red = WriteList("red.txt", "Red", {GetParam().First});
+    const std::string Female = WriteList("female.txt", "Female", {GetParam().Second});
+    const std::string Expected = GetParam().Alike
+                                     ? Female + ":2: name \"" + GetParam().Second +
+                                           "\" sounds like \"" + GetParam().First + "\" (" + Red +
+                                           ":2), one letter apart; keep one of the two"
+                                     : "";
+    EXPECT_EQ(Rejection({Red, Female}), Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, SoundAlikeTest,
+    ::testing::Values(
+        // A vowel changed, anywhere.
+        SoundAlikeCase{"Amber", "Ember", true}, SoundAlikeCase{"Gray", "Grey", true},
+        SoundAlikeCase{"Rosa", "Rose", true},
+        // The first or the last letter changed, put in or taken out.
+        SoundAlikeCase{"Sherry", "Cherry", true}, SoundAlikeCase{"Holly", "Polly", true},
+        SoundAlikeCase{"Clove", "Clover", true}, SoundAlikeCase{"Onyx", "Nyx", true},
+        SoundAlikeCase{"Jo", "Joy", true}, SoundAlikeCase{"Bea", "Bear", true},
+        // Letter case, spaces and apostrophes left out.
+        SoundAlikeCase{"AMBER", "ember", true}, SoundAlikeCase{"Yin Yang", "Yinyan", true},
+        // A doubled consonant undoubled, and an s after s that no ending rule takes off.
+        SoundAlikeCase{"Bella", "Bela", true}, SoundAlikeCase{"Mos", "Moss", true},
+        // A consonant inside both names, changed for another or put in between two others.
+        SoundAlikeCase{"Magpie", "Maggie", false}, SoundAlikeCase{"Coal", "Coral", false},
+        SoundAlikeCase{"Rover", "Roger", false},
+        // More than one letter apart.
+        SoundAlikeCase{"Poppy", "Poppet", false}, SoundAlikeCase{"Lucy", "Lulu", false},
+        SoundAlikeCase{"Fern", "Fawn", false}),
     [](const auto& Info) { return "Case" + std::to_string(Info.index); });
 
 struct WordShareCase {
@@ -169,10 +211,11 @@ struct SizeCase {
 
 class ListSizeTest : public NameRulesTest, public ::testing::WithParamInterface<SizeCase> {};
 
-TEST_P(ListSizeTest, CoatsHoldTwelveToAHundredAndFiftyNamesAndMaresEighty) {
+TEST_P(ListSizeTest, CoatsHoldTenToAHundredAndFiftyNamesAndMaresAHundred) {
     const SizeCase& Case = GetParam();
     const std::string List = WriteList("list.txt", Case.Category, ManyNames(Case.Count));
-    const std::string Bounds = std::string(Case.Category) == "Female" ? "at least 80" : "12 to 150";
+    const std::string Bounds =
+        std::string(Case.Category) == "Female" ? "at least 100" : "10 to 150";
     EXPECT_EQ(SizeRejection({List}), Case.Accepted ? ""
                                                    : List + ": category " + Case.Category +
                                                          " holds " + std::to_string(Case.Count) +
@@ -180,10 +223,10 @@ TEST_P(ListSizeTest, CoatsHoldTwelveToAHundredAndFiftyNamesAndMaresEighty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ListSizeTest,
-                         ::testing::Values(SizeCase{"Red", 11, false}, SizeCase{"Red", 12, true},
+                         ::testing::Values(SizeCase{"Red", 9, false}, SizeCase{"Red", 10, true},
                                            SizeCase{"Red", 150, true}, SizeCase{"Red", 151, false},
-                                           SizeCase{"Female", 79, false},
-                                           SizeCase{"Female", 80, true},
+                                           SizeCase{"Female", 99, false},
+                                           SizeCase{"Female", 100, true},
                                            SizeCase{"Female", 200, true}),
                          [](const auto& Info) {
                              return std::string(Info.param.Category) +
@@ -193,11 +236,11 @@ INSTANTIATE_TEST_SUITE_P(Counts, ListSizeTest,
 TEST_F(NameRulesTest, SizesCountByCategoryAcrossFiles) {
     const std::string Black = WriteList("black.txt", "Black", ManyNames(8));
     const std::string MoreBlack = WriteList("more-black.txt", "Black", ManyNames(4, 8));
-    const std::string Fewer = WriteList("fewer-black.txt", "Black", ManyNames(3, 8));
+    const std::string Fewer = WriteList("fewer-black.txt", "Black", ManyNames(1, 8));
     const std::string Red = WriteList("red.txt", "Red", ManyNames(12));
     EXPECT_EQ(SizeRejection({Black, Red, MoreBlack}), "");
     EXPECT_EQ(SizeRejection({Red, Black, Fewer}),
-              Black + ", " + Fewer + ": category Black holds 11 names; it must hold 12 to 150");
+              Black + ", " + Fewer + ": category Black holds 9 names; it must hold 10 to 150");
 }
 
 struct CoatCase {
