@@ -48,8 +48,8 @@ public:
     /// Finalizes the current statement, if there is one.
     void FinalizeStatement();
 
-    /// Throws ESqliteException with the connection's last error text, followed by a blank line
-    /// (CR LF CR LF) and Sql when Sql is not empty.
+    /// Throws ESqliteException with the connection's last error text; when Sql is not empty, the
+    /// text is "Error: ", that error text, a blank line (CR LF CR LF) and Sql.
     [[noreturn]] void RaiseError(const std::string& Sql) const;
 
     /// Runs Sql as a new result set, standing on its first row. The result set must be

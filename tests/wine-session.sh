@@ -3,10 +3,10 @@
 # services, the device drivers, the desktop) started for a Wine prefix. Every step has a bound;
 # one that passes its bound fails with a message that names the step.
 #
-#   wine-session.sh --make PREFIX WINE...
+#   wine-session.sh --make PREFIX [--dpi DPI] WINE...
 #       makes PREFIX afresh, a prefix of the Windows that WINEARCH names (win32 or win64), whose
-#       windows are left unmanaged, as a virtual X server has no window manager; it is then a
-#       template for --start and --run
+#       windows are left unmanaged, as a virtual X server has no window manager, and whose
+#       screen has DPI dots per inch when given; it is then a template for --start and --run
 #   wine-session.sh --start PREFIX TEMPLATE WINE...
 #       makes PREFIX a fresh copy of TEMPLATE and starts a session for it that stays until
 #       wineserver --kill ends it
@@ -90,6 +90,10 @@ export WINEPREFIX=$2
 shift 2
 case $mode in
 --make)
+    if [[ ${1:-} == --dpi ]]; then
+        dpi=$2
+        shift 2
+    fi
     # Wine makes the prefix in its folder, but not the folders above it.
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
@@ -101,6 +105,12 @@ case $mode in
         fail "wineboot made no whole Wine prefix in $WINEPREFIX"
     step "$start_bound" "setting the Wine prefix up" \
         "$@" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    if [[ -n ${dpi:-} ]]; then
+        # Wine's programs read the density when they start: a session started from the template
+        # starts them all again.
+        step "$start_bound" "setting the screen's density" "$@" reg add \
+            'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    fi
     step "$end_bound" "ending the Wine session" wineserver --wait
     ;;
 --start)

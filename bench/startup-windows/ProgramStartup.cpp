@@ -2,7 +2,7 @@
 // milestones and quitting once the main window and its controls have been painted.
 
 #include "Milestones.h"
-#include "ui/win32/main.h"
+#include "ui/win32/FormMain.h"
 
 #include <commctrl.h>
 

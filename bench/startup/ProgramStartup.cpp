@@ -2,7 +2,7 @@
 // and quitting once the main window has been painted.
 
 #include "FirstPaint.h"
-#include "ui/main.h"
+#include "ui/qt/FormMain.h"
 
 int main(int argc, char* argv[]) {
     ReportMilestone("main", MonotonicNanoseconds());

@@ -5,7 +5,7 @@
 //
 // With --missing-database, the folder holds no name database: a click on Generate Horse Name!
 // must show the message of a failed draw instead, which is read from its box and closed.
-#include "ui/win32/main.h"
+#include "ui/win32/FormMain.h"
 
 #include <cstdio>
 #include <string>

@@ -3,9 +3,8 @@
 # centres, its compressed manual page, and its copyright statement and change log.
 #
 # Variables: BUILD (the build folder), WORK (a scratch folder), BINDIR, DATADIR, MANDIR, DOCDIR
-# (the full installation folders the build was configured with), SHIPPED_DATABASE (1 when the
-# build makes the shipped name database), COMPONENT_ID (the software centres' name of the
-# program), WEB_ADDRESS (the publisher's web address).
+# (the full installation folders the build was configured with), COMPONENT_ID (the software
+# centres' name of the program), WEB_ADDRESS (the publisher's web address).
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${WORK})
@@ -45,7 +44,7 @@ foreach(line
         message(FATAL_ERROR "The desktop entry lacks \"${line}\"")
     endif()
 endforeach()
-if(SHIPPED_DATABASE AND NOT EXISTS ${WORK}${DATADIR}/tavrilo/tavrilo.db3)
+if(NOT EXISTS ${WORK}${DATADIR}/tavrilo/tavrilo.db3)
     message(FATAL_ERROR "The name database is not installed in the entry's folder")
 endif()
 

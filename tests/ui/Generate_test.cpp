@@ -3,7 +3,7 @@
 #include "db/SqliteDatabase.h"
 #include "namedb/NameDatabaseWriter.h"
 #include "names/Names.h"
-#include "ui/main.h"
+#include "ui/qt/FormMain.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,12 +4,12 @@
 #include "form/Layout.h"
 #include "form/Look.h"
 #include "names/Names.h"
-#include "ui/main.h"
-#include "ui_main.h"
+#include "ui/qt/FormMain.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,6 +43,56 @@ QRect Scaled(const QRect& Design, double Factor) {
 
 QString FromView(std::string_view Text) {
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+// A control of the window description: its parent's name and its place.
+struct TDescribed {
+    QString Parent;
+    QRect Place;
+};
+
+// The window's own rectangle and each control of the window description File (Qt Designer's
+// format), by name: each widget's geometry property, the window's under its class name.
+std::map<QString, TDescribed> ReadDescription(const QString& File) {
+    QFile Input(File);
+    if (!Input.open(QIODevice::ReadOnly)) {
+        qFatal("Cannot read %s", qPrintable(File));
+    }
+    std::map<QString, TDescribed> Controls;
+    QXmlStreamReader Reader(&Input);
+    // The names of the widgets the reader stands in, outermost first.
+    QStringList Widgets;
+    QString Property;
+    std::map<QString, int> Rect;
+    while (!Reader.atEnd()) {
+        Reader.readNext();
+        const QString Element = Reader.name().toString();
+        if (Reader.isStartElement()) {
+            if (Element == QLatin1String("widget")) {
+                const QString Name = Reader.attributes().value(QLatin1String("name")).toString();
+                Controls[Name].Parent = Widgets.isEmpty() ? QString() : Widgets.back();
+                Widgets.append(Name);
+            } else if (Element == QLatin1String("property")) {
+                Property = Reader.attributes().value(QLatin1String("name")).toString();
+            } else if (Property == QLatin1String("geometry") && Element != QLatin1String("rect")) {
+                Rect[Element] = Reader.readElementText().toInt();
+            }
+        } else if (Reader.isEndElement()) {
+            if (Element == QLatin1String("widget")) {
+                Widgets.removeLast();
+            } else if (Element == QLatin1String("property")) {
+                if (Property == QLatin1String("geometry")) {
+                    Controls[Widgets.back()].Place = {Rect["x"], Rect["y"], Rect["width"],
+                                                      Rect["height"]};
+                }
+                Property.clear();
+            }
+        }
+    }
+    if (Reader.hasError()) {
+        qFatal("%s: %s", qPrintable(File), qPrintable(Reader.errorString()));
+    }
+    return Controls;
 }
 
 QString CaptionOf(const QWidget& Control) {
@@ -197,22 +248,24 @@ void TLayoutTest::testControlsFollowTheLayoutTable() {
 
 void TLayoutTest::testDescriptionHoldsTheLayoutTable() {
     // The window description as it stands, before the window scales it to its font.
-    QWidget Form;
-    Ui::TFormMain Description;
-    Description.setupUi(&Form);
+    const std::map<QString, TDescribed> Description =
+        ReadDescription(QStringLiteral(TAVRILO_WINDOW_DESCRIPTION));
 
-    QCOMPARE(Form.geometry(), QRect(FormMainClient.X, FormMainClient.Y, FormMainClient.Width,
-                                    FormMainClient.Height));
+    QCOMPARE(
+        Description.at(QStringLiteral("TFormMain")).Place,
+        QRect(FormMainClient.X, FormMainClient.Y, FormMainClient.Width, FormMainClient.Height));
     for (const TDesignControl& Control : MainWindowLayout) {
         const QString Name = FromView(Control.Name);
-        const auto* Widget = Form.findChild<QWidget*>(Name);
-        QVERIFY2(Widget != nullptr, qPrintable(Name));
-        QCOMPARE(Widget->parentWidget()->objectName(), Control.Parent == "FormMain"
-                                                           ? QStringLiteral("TFormMain")
-                                                           : FromView(Control.Parent));
-        QCOMPARE(Widget->geometry(), QRect(Control.Place.X, Control.Place.Y, Control.Place.Width,
-                                           Control.Place.Height));
+        const auto Described = Description.find(Name);
+        QVERIFY2(Described != Description.end(), qPrintable(Name));
+        QCOMPARE(Described->second.Parent, Control.Parent == "FormMain"
+                                               ? QStringLiteral("TFormMain")
+                                               : FromView(Control.Parent));
+        QCOMPARE(Described->second.Place, QRect(Control.Place.X, Control.Place.Y,
+                                                Control.Place.Width, Control.Place.Height));
     }
+    // No control beyond the table's.
+    QCOMPARE(Description.size(), MainWindowLayout.size() + 1);
 }
 
 void TLayoutTest::testWindowIsAFixedDialogCentredOnTheScreen() {

@@ -4,7 +4,7 @@
 #include "db/SqliteDatabase.h"
 #include "namedb/NameDatabaseWriter.h"
 #include "names/Names.h"
-#include "ui/main.h"
+#include "ui/qt/FormMain.h"
 
 #include <QApplication>
 #include <QDir>

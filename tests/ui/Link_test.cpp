@@ -1,6 +1,6 @@
 // The link label: what it asks the desktop to open, how it looks, and a failing opener.
 #include "UiTestSupport.h"
-#include "ui/main.h"
+#include "ui/qt/FormMain.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,6 +1,7 @@
 // The message box as the user sees it: the one real box, read while it is open.
 #include "UiTestSupport.h"
-#include "ui/main.h"
+#include "ui/qt/FormMain.h"
+#include "ui/qt/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

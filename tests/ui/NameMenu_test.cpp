@@ -4,7 +4,7 @@
 #include "UiTestSupport.h"
 #include "namedb/NameDatabaseWriter.h"
 #include "names/Names.h"
-#include "ui/main.h"
+#include "ui/qt/FormMain.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The shipped name database against the window: every name fits the name's group box.
 #include "UiTestSupport.h"
-#include "ui/main.h"
+#include "ui/qt/FormMain.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "UiTestSupport.h"
 
-#include "ui/main.h"
+#include "ui/qt/FormMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>

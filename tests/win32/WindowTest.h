@@ -2,7 +2,7 @@
 
 #include "namedb/NameList.h"
 #include "support/TempDatabase.h"
-#include "ui/win32/main.h"
+#include "ui/win32/FormMain.h"
 
 #include <filesystem>
 #include <functional>

@@ -2,6 +2,8 @@
 
 #include "form/Form.h"
 #include "form/FormHandlers.h"
+#include "ui/qt/Browser.h"
+#include "ui/qt/EnterClicks.h"
 
 #include <QWidget>
 #include <functional>
@@ -10,8 +12,9 @@
 class QPoint;
 class QString;
 class QStyle;
-class TSqliteDatabase;
 class TAnnouncer;
+class TClosedListKeys;
+class TSqliteDatabase;
 
 namespace Ui {
 class TFormMain;
@@ -19,13 +22,6 @@ class TFormMain;
 
 /// Opens a web address in the user's web browser. Any result of the desktop is ignored.
 using TWebOpener = std::function<void(const QString& Address)>;
-
-/// The desktop's own way to open a web address: its URL handler.
-void OpenInBrowser(const QString& Address);
-
-/// Shows Text in a modal box with the application title as its caption, one OK button and no
-/// icon, centred on the screen, and returns when the box is closed.
-void ShowMessage(const QString& Text);
 
 /// The program's one window: a category list, a button that draws a random name of the chosen
 /// category from the name database into a large red label, a link to the publisher's web page
@@ -44,7 +40,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     // The window's handlers.
@@ -82,8 +77,9 @@ private:
     TFormHandlers Handlers{*this};
     // What screen readers say at once of the name shown and the category chosen.
     std::unique_ptr<TAnnouncer> Announcer;
-    // Whether the closed category list is handling a key that moves its selection there.
-    bool MovingInClosedList = false;
+    // Enter on the buttons, and the keys that move the selection within the closed list.
+    TEnterClicks EnterClicks;
+    std::unique_ptr<TClosedListKeys> ClosedListKeys;
 };
 
 /// The one main window, created at program start and destroyed at its end.

@@ -1,4 +1,4 @@
-#include "ui/main.h"
+#include "ui/qt/FormMain.h"
 
 #include <QApplication>
 

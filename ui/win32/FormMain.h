@@ -49,8 +49,8 @@ public:
     /// Shows the window, activated, with the keyboard focus shown on the category list.
     void Show();
 
-    /// Gives the window's keys their meaning (Tab, Enter, Ctrl+C, the Menu key, Shift+F10) when
-    /// Message is one of them for the window; returns whether Message is done with.
+    /// Gives the window's keys their meaning (Tab, Enter, Ctrl+C, the Menu key, Shift+F10 and
+    /// Alt+F4) when Message is one of them for the window; returns whether Message is done with.
     bool TranslateKeys(MSG& Message);
 
 private:
