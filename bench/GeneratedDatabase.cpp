@@ -1,35 +1,16 @@
 #include "GeneratedDatabase.h"
 
-#include "db/SqliteHandle.h"
+#include "db/SqliteDatabase.h"
+#include "db/SqliteStatement.h"
+#include "db/SqliteTransaction.h"
 #include "namedb/NameDatabaseWriter.h"
 
 #include <array>
-#include <sqlite3.h>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
 
 namespace {
-
-[[noreturn]] void Fail(sqlite3* Connection, const std::string& What) {
-    throw std::runtime_error(What + ": " + sqlite3_errmsg(Connection));
-}
-
-TSqliteConnectionHandle OpenForWriting(const std::filesystem::path& Path) {
-    sqlite3* Opened = nullptr;
-    const int Result = sqlite3_open(Path.c_str(), &Opened);
-    TSqliteConnectionHandle Connection(Opened);
-    if (Result != SQLITE_OK) {
-        Fail(Connection.get(), "Cannot open " + Path.string());
-    }
-    return Connection;
-}
-
-void Run(sqlite3* Connection, const char* Sql) {
-    if (sqlite3_exec(Connection, Sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        Fail(Connection, Sql);
-    }
-}
 
 // A made-up name of two or three syllables, the same for the same number every time.
 std::string MadeUpName(unsigned Number) {
@@ -64,35 +45,22 @@ void WriteGeneratedDatabase(const std::filesystem::path& Path, int RowCount,
         throw std::runtime_error("No colours to write");
     }
 
-    const TSqliteConnectionHandle Connection = OpenForWriting(Path);
+    TSqliteDatabase Database(Path.string());
     // The file is thrown away when anything fails, so it needs no journal.
-    Run(Connection.get(), "pragma journal_mode = off; pragma synchronous = off; BEGIN;");
-    Run(Connection.get(), NameTableSql);
-    const char* Insert = InsertNameSql;
-    sqlite3_stmt* Prepared = nullptr;
-    const int Result = sqlite3_prepare_v2(Connection.get(), Insert, -1, &Prepared, nullptr);
-    const TSqliteStatementHandle Statement(Prepared);
-    if (Result != SQLITE_OK) {
-        Fail(Connection.get(), Insert);
-    }
+    Database.RunScript("pragma journal_mode = off");
+    TSqliteTransaction Transaction(Database);
+    Database.RunScript(NameTableSql);
+    TSqliteStatement Insert(Database, InsertNameSql);
     for (int Row = 0; Row < RowCount; ++Row) {
-        const std::string_view Color = Block[static_cast<std::size_t>(Row) % Block.size()];
-        const std::string Name = MadeUpName(static_cast<unsigned>(Row));
-        sqlite3_bind_text(Statement.get(), 1, Color.data(), static_cast<int>(Color.size()),
-                          SQLITE_STATIC);
-        sqlite3_bind_text(Statement.get(), 2, Name.data(), static_cast<int>(Name.size()),
-                          SQLITE_STATIC);
-        if (sqlite3_step(Statement.get()) != SQLITE_DONE) {
-            Fail(Connection.get(), Insert);
-        }
-        sqlite3_reset(Statement.get());
+        Insert.BindText(1, Block[static_cast<std::size_t>(Row) % Block.size()]);
+        Insert.BindText(2, MadeUpName(static_cast<unsigned>(Row)));
+        Insert.Run();
     }
-    Run(Connection.get(), "COMMIT");
+    Transaction.Commit();
 }
 
 void AddColorIndex(const std::filesystem::path& Path) {
-    const TSqliteConnectionHandle Connection = OpenForWriting(Path);
-    Run(Connection.get(), NameIndexSql);
+    TSqliteDatabase(Path.string()).RunScript(NameIndexSql);
 }
 
 const std::filesystem::path& TGrowthDatabases::Path(int RowCount, bool Indexed) {

@@ -90,6 +90,17 @@ int TSqliteDatabase::OnProgress(void* Database) noexcept {
     return ++Connection.ProgressCalls > MaxProgressCalls ? 1 : 0;
 }
 
+void TSqliteDatabase::RunScript(const std::string& Sql) {
+    ProgressCalls = 0;
+    char* Error = nullptr;
+    const int Result = sqlite3_exec(Handle.get(), Sql.c_str(), nullptr, nullptr, &Error);
+    const std::string Message = Error != nullptr ? Error : "";
+    sqlite3_free(Error);
+    if (Result != SQLITE_OK) {
+        throw ESqliteException(Message.empty() ? sqlite3_errstr(Result) : Message);
+    }
+}
+
 std::unique_ptr<TSqliteQueryResults> TSqliteDatabase::Query(const std::string& Sql) {
     return std::make_unique<TSqliteQueryResults>(*this, Sql);
 }

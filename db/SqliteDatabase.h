@@ -56,8 +56,14 @@ public:
     /// destroyed before this connection. Throws ESqliteException.
     std::unique_ptr<TSqliteQueryResults> Query(const std::string& Sql);
 
+    /// Runs every statement of Sql in turn, reading no rows, all of them within one work
+    /// bound, apart from the connection's current statement. Throws ESqliteException with the
+    /// error text of the first that fails; the ones before it have run.
+    void RunScript(const std::string& Sql);
+
 private:
     friend class TSqliteQueryResults;
+    friend class TSqliteStatement;
 
     /// Prepares the first statement of Sql within the work bound; Prepared receives it, or null.
     int PrepareStatement(const std::string& Sql, sqlite3_stmt*& Prepared);

@@ -1,8 +1,10 @@
 #include "namedb/NameDatabaseWriter.h"
 
-#include "db/SqliteHandle.h"
+#include "db/SqliteDatabase.h"
+#include "db/SqliteException.h"
+#include "db/SqliteStatement.h"
+#include "db/SqliteTransaction.h"
 
-#include <sqlite3.h>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -32,60 +34,27 @@ private:
     }
 };
 
-[[noreturn]] void Fail(sqlite3* Connection, const std::filesystem::path& Path) {
-    throw std::runtime_error(Path.string() + ": " + sqlite3_errmsg(Connection));
-}
-
-void BindText(sqlite3* Connection, const std::filesystem::path& Path, sqlite3_stmt* Statement,
-              int Parameter, const std::string& Text) {
-    if (sqlite3_bind_text(Statement, Parameter, Text.data(), static_cast<int>(Text.size()),
-                          SQLITE_STATIC) != SQLITE_OK) {
-        Fail(Connection, Path);
-    }
-}
-
 } // namespace
 
 void WriteNameDatabase(const std::vector<TNameEntry>& Entries,
                        const std::filesystem::path& Target) {
     TTemporaryDatabase Temporary(Target.string() + ".part");
     const std::string Path = Temporary.Path.string();
-    {
-        sqlite3* Opened = nullptr;
-        const int Result = sqlite3_open_v2(Path.c_str(), &Opened,
-                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        TSqliteConnectionHandle Connection(Opened);
-        if (Result != SQLITE_OK) {
-            if (Opened == nullptr) {
-                throw std::runtime_error(Path + ": " + sqlite3_errstr(Result));
-            }
-            Fail(Opened, Path);
-        }
-        const std::string Schema = std::string("PRAGMA journal_mode = DELETE; BEGIN; ") +
-                                   NameTableSql + "; " + NameIndexSql + ";";
-        if (sqlite3_exec(Opened, Schema.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            Fail(Opened, Path);
-        }
-        sqlite3_stmt* Prepared = nullptr;
-        const int PrepareResult = sqlite3_prepare_v2(Opened, InsertNameSql, -1, &Prepared, nullptr);
-        TSqliteStatementHandle Insert(Prepared);
-        if (PrepareResult != SQLITE_OK) {
-            Fail(Opened, Path);
-        }
+    try {
+        TSqliteDatabase Database(Path);
+        // The file is written whole before it is renamed into place.
+        Database.RunScript("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
+        TSqliteTransaction Transaction(Database);
+        Database.RunScript(std::string(NameTableSql) + "; " + NameIndexSql);
+        TSqliteStatement Insert(Database, InsertNameSql);
         for (const TNameEntry& Entry : Entries) {
-            BindText(Opened, Path, Prepared, 1, Entry.Category);
-            BindText(Opened, Path, Prepared, 2, Entry.Name);
-            if (sqlite3_step(Prepared) != SQLITE_DONE || sqlite3_reset(Prepared) != SQLITE_OK) {
-                Fail(Opened, Path);
-            }
+            Insert.BindText(1, Entry.Category);
+            Insert.BindText(2, Entry.Name);
+            Insert.Run();
         }
-        Insert.reset();
-        if (sqlite3_exec(Opened, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            Fail(Opened, Path);
-        }
-        if (sqlite3_close(Connection.release()) != SQLITE_OK) {
-            throw std::runtime_error(Path + ": the database did not close");
-        }
+        Transaction.Commit();
+    } catch (const ESqliteException& Error) {
+        throw std::runtime_error(Path + ": " + Error.what());
     }
     std::filesystem::rename(Temporary.Path, Target);
 }

@@ -1,5 +1,7 @@
 #include "HostileFiles.h"
 
+#include "db/SqliteException.h"
+#include "namedb/NameDatabaseWriter.h"
 #include "names/Names.h"
 
 #include <algorithm>
@@ -96,17 +98,9 @@ auto Flipped(std::size_t Offset, unsigned char Mask) {
 void MakeWalWithFrames(const std::filesystem::path& Database) {
     MakeNameFixture(Database);
     RunSql(Database, "PRAGMA journal_mode = WAL;");
-    const std::string Insert =
-        "INSERT INTO horse_name VALUES (100, 'Black', '" + std::string(WalName) + "')";
-    sqlite3* Writer = nullptr;
-    if (sqlite3_open(Utf8Path(Database).c_str(), &Writer) != SQLITE_OK ||
-        sqlite3_db_config(Writer, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK ||
-        sqlite3_exec(Writer, Insert.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const std::string Message = sqlite3_errmsg(Writer);
-        sqlite3_close(Writer);
-        throw std::runtime_error(Message);
-    }
-    sqlite3_close(Writer);
+    // The layer's connection leaves the WAL file as it is when it closes.
+    TSqliteDatabase(Utf8Path(Database))
+        .RunScript("INSERT INTO horse_name VALUES (100, 'Black', '" + std::string(WalName) + "')");
     // The shared-memory index is rebuilt from the WAL file by the next reader.
     std::filesystem::remove(Database.string() + "-shm");
 }
@@ -114,10 +108,8 @@ void MakeWalWithFrames(const std::filesystem::path& Database) {
 } // namespace
 
 void MakeNameFixture(const std::filesystem::path& Database) {
-    std::string Sql = "PRAGMA page_size = 512;"
-                      "CREATE TABLE horse_name(id INTEGER PRIMARY KEY, "
-                      "horse_color TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL);"
-                      "CREATE INDEX horse_name_color ON horse_name(horse_color);"
+    std::string Sql = "PRAGMA page_size = 512;" + std::string(NameTableSql) + ";" + NameIndexSql +
+                      ";"
                       "BEGIN;";
     int Id = 0;
     for (const std::string_view Word : CategoryWords) {
@@ -164,19 +156,14 @@ bool LeftAsItWas(const THostileCase& Case, const TFolderContents& Before,
     return KeepsEveryFile(Before, FolderContents(Folder));
 }
 
-TExclusiveLock::TExclusiveLock(const std::filesystem::path& Database) {
-    if (sqlite3_open_v2(Utf8Path(Database).c_str(), &Connection, SQLITE_OPEN_READWRITE, nullptr) !=
-            SQLITE_OK ||
-        sqlite3_exec(Connection, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const std::string Message = sqlite3_errmsg(Connection);
-        sqlite3_close(Connection);
-        throw std::runtime_error("Cannot lock " + Database.string() + ": " + Message);
+TExclusiveLock::TExclusiveLock(const std::filesystem::path& Database)
+    : Connection(Utf8Path(Database)) {
+    // Closing the connection ends the transaction.
+    try {
+        Connection.RunScript("BEGIN EXCLUSIVE");
+    } catch (const ESqliteException& Error) {
+        throw std::runtime_error("Cannot lock " + Database.string() + ": " + Error.what());
     }
-}
-
-TExclusiveLock::~TExclusiveLock() {
-    sqlite3_exec(Connection, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(Connection);
 }
 
 #ifdef _WIN32

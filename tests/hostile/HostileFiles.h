@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/SqliteDatabase.h"
 #include "support/TempDatabase.h"
 
 #include <filesystem>
@@ -90,13 +91,9 @@ bool LeftAsItWas(const THostileCase& Case, const TFolderContents& Before,
 class TExclusiveLock {
 public:
     explicit TExclusiveLock(const std::filesystem::path& Database);
-    ~TExclusiveLock();
-
-    TExclusiveLock(const TExclusiveLock&) = delete;
-    TExclusiveLock& operator=(const TExclusiveLock&) = delete;
 
 private:
-    struct sqlite3* Connection = nullptr;
+    TSqliteDatabase Connection;
 };
 
 #ifdef _WIN32

@@ -9,8 +9,10 @@
 // the file until its standard input ends, then lets go and exits with status 0. It exits with
 // status 1 when it cannot take the file, and 2 on a wrong call.
 
+#include "db/SqliteDatabase.h"
+#include "db/SqliteException.h"
+
 #include <cstdio>
-#include <sqlite3.h>
 #include <string>
 #include <windows.h>
 
@@ -45,17 +47,15 @@ int main() {
     const std::wstring Mode = Arguments[1];
     const wchar_t* File = Arguments[2];
     if (Mode == L"transaction") {
-        sqlite3* Connection = nullptr;
-        const bool Locked =
-            sqlite3_open_v2(Utf8(File).c_str(), &Connection, SQLITE_OPEN_READWRITE, nullptr) ==
-                SQLITE_OK &&
-            sqlite3_exec(Connection, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-        if (Locked) {
+        try {
+            // Closing the connection ends the transaction.
+            TSqliteDatabase Connection(Utf8(File));
+            Connection.RunScript("BEGIN EXCLUSIVE");
             HoldUntilReleased();
-            sqlite3_exec(Connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        } catch (const ESqliteException&) {
+            return 1;
         }
-        sqlite3_close(Connection);
-        return Locked ? 0 : 1;
+        return 0;
     }
     if (Mode == L"no-sharing" || Mode == L"locked-bytes") {
         const bool Sharing = Mode == L"locked-bytes";

@@ -1,6 +1,8 @@
 #include "TempDatabase.h"
 
-#include <sqlite3.h>
+#include "db/SqliteDatabase.h"
+#include "db/SqliteException.h"
+
 #include <stdexcept>
 
 std::string TempFolderTest::PathOf(const std::string& File) const {
@@ -13,16 +15,9 @@ std::string Utf8Path(const std::filesystem::path& Path) {
 }
 
 void RunSql(const std::filesystem::path& Database, const std::string& Sql) {
-    sqlite3* Connection = nullptr;
-    int Result = sqlite3_open(Utf8Path(Database).c_str(), &Connection);
-    char* Error = nullptr;
-    if (Result == SQLITE_OK) {
-        Result = sqlite3_exec(Connection, Sql.c_str(), nullptr, nullptr, &Error);
-    }
-    const std::string Message = Error != nullptr ? Error : sqlite3_errmsg(Connection);
-    sqlite3_free(Error);
-    sqlite3_close(Connection);
-    if (Result != SQLITE_OK) {
-        throw std::runtime_error(Message + " in: " + Sql);
+    try {
+        TSqliteDatabase(Utf8Path(Database)).RunScript(Sql);
+    } catch (const ESqliteException& Error) {
+        throw std::runtime_error(std::string(Error.what()) + " in: " + Sql);
     }
 }

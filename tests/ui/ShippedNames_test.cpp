@@ -1,5 +1,7 @@
 // The shipped name database against the window: every name fits the name's group box.
 #include "UiTestSupport.h"
+#include "db/SqliteDatabase.h"
+#include "db/SqliteQueryResults.h"
 #include "ui/qt/FormMain.h"
 
 #include <QGroupBox>
@@ -7,28 +9,16 @@
 #include <QTest>
 #include <memory>
 #include <optional>
-#include <sqlite3.h>
 
 namespace {
 
 // Every name of the shipped database, as its UTF-8 bytes decode.
 QStringList ShippedNames() {
-    sqlite3* Raw = nullptr;
-    const int Opened =
-        sqlite3_open_v2(TAVRILO_SHIPPED_DATABASE, &Raw, SQLITE_OPEN_READONLY, nullptr);
-    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> Connection(Raw, &sqlite3_close);
-    sqlite3_stmt* RawStatement = nullptr;
-    if (Opened != SQLITE_OK || sqlite3_prepare_v2(Connection.get(), "SELECT name FROM horse_name",
-                                                  -1, &RawStatement, nullptr) != SQLITE_OK) {
-        return {};
-    }
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> Statement(RawStatement,
-                                                                               &sqlite3_finalize);
+    TSqliteDatabase Database(TAVRILO_SHIPPED_DATABASE);
     QStringList Names;
-    while (sqlite3_step(Statement.get()) == SQLITE_ROW) {
-        Names.append(QString::fromUtf8(
-            reinterpret_cast<const char*>(sqlite3_column_text(Statement.get(), 0)),
-            sqlite3_column_bytes(Statement.get(), 0)));
+    for (const auto Results = Database.Query("SELECT name FROM horse_name"); !Results->Eof();
+         Results->Next()) {
+        Names.append(QString::fromStdString(Results->ColumnText(0)));
     }
     return Names;
 }

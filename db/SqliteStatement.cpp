@@ -1,0 +1,34 @@
+#include "db/SqliteStatement.h"
+
+#include "db/SqliteDatabase.h"
+
+#include <sqlite3.h>
+
+TSqliteStatement::TSqliteStatement(TSqliteDatabase& Connection, const std::string& Sql)
+    : Database(Connection) {
+    sqlite3_stmt* Prepared = nullptr;
+    const int Result = Database.PrepareStatement(Sql, Prepared);
+    Statement.reset(Prepared);
+    if (Result != SQLITE_OK) {
+        Database.RaiseError(Sql);
+    }
+}
+
+void TSqliteStatement::BindText(int Parameter, std::string_view Text) {
+    if (sqlite3_bind_text64(Statement.get(), Parameter, Text.data(), Text.size(), SQLITE_TRANSIENT,
+                            SQLITE_UTF8) != SQLITE_OK) {
+        Database.RaiseError({});
+    }
+}
+
+void TSqliteStatement::Run() {
+    int Result = SQLITE_ROW;
+    while (Result == SQLITE_ROW) {
+        Result = Database.StepStatement(Statement.get());
+    }
+    // Resetting a statement whose step failed gives the same error again: the step's counts.
+    sqlite3_reset(Statement.get());
+    if (Result != SQLITE_DONE) {
+        Database.RaiseError({});
+    }
+}
