@@ -7,9 +7,9 @@
 ;   VERSION        the program's version, four numbers
 ;   PUBLISHER      the publisher's domain
 ;   WEB_ADDRESS    the publisher's web address
-;   PROGRAM        the program, tavrilo.exe
-;   SQLITE_DLL     its SQLite library, sqlite3.dll
-;   NAME_DATABASE  the name database, tavrilo.db3
+;   FILES          the NSIS header whose macros InstallFiles and UninstallFiles install and
+;                  remove what the install rules put: tavrilo.exe, sqlite3.dll and the name
+;                  database tavrilo.db3 (packaging/StageFiles.cmake writes it)
 ;   ICON           the program's icon file
 ;   OUTFILE        the installer to write
 ; and TARGET, the installer's own kind of program (amd64-unicode for a 64-bit program), when it
@@ -24,6 +24,7 @@ RequestExecutionLevel admin
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
+!include "${FILES}"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavrilo"
 
@@ -51,9 +52,7 @@ VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 
 Section "Tavrilo"
     SetOutPath "$INSTDIR"
-    File "/oname=tavrilo.exe" "${PROGRAM}"
-    File "/oname=sqlite3.dll" "${SQLITE_DLL}"
-    File "/oname=tavrilo.db3" "${NAME_DATABASE}"
+    !insertmacro InstallFiles
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     ; For every user of the machine. The shortcut's working folder is the output folder, the
@@ -78,9 +77,7 @@ SectionEnd
 Section "Uninstall"
     SetShellVarContext all
     Delete "$SMPROGRAMS\Tavrilo.lnk"
-    Delete "$INSTDIR\tavrilo.exe"
-    Delete "$INSTDIR\sqlite3.dll"
-    Delete "$INSTDIR\tavrilo.db3"
+    !insertmacro UninstallFiles
     Delete "$INSTDIR\uninstall.exe"
     ; Only when empty: files that are not the installer's stay, and so does their folder.
     RMDir "$INSTDIR"

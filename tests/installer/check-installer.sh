@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Windows installer silently into a fresh Wine prefix and checks what it put there:
-# the three files in one folder under the Program Files of its kind, the Start-menu shortcut (its target and
+# the files of the install rules in one folder under the Program Files of its kind, the Start-menu shortcut (its target and
 # working folder), the entry in the list of installed programs, and that the installed program,
 # started in its folder, gives a name in every category. Then uninstalls it silently and checks
 # that no file, folder, shortcut or registry key of it is left.
 #
-# usage: check-installer.sh WORK INSTALLER READ_SHORTCUT DRIVE_PROGRAM PROGRAM SQLITE_DLL
-#                           NAME_DATABASE VERSION PUBLISHER PROGRAM_FILES MACHINE_SOFTWARE WINE...
+# usage: check-installer.sh WORK INSTALLER READ_SHORTCUT DRIVE_PROGRAM STAGE INSTALLED_FILES
+#                           VERSION PUBLISHER PROGRAM_FILES MACHINE_SOFTWARE WINE...
 #   WORK           a folder for the snapshots, emptied first
+#   STAGE          the folder the install rules put the files in
+#   INSTALLED_FILES  the list of those files, one a line
 #   PROGRAM_FILES  the folder of drive C that the installer's kind of program installs to
 #                  ("Program Files (x86)" for a 32-bit installer on 64-bit Windows)
 #   MACHINE_SOFTWARE  the registry key where that kind of program finds HKLM\Software
@@ -16,9 +18,9 @@
 # scripts/run-32-bit. The program's window needs a display.
 set -euo pipefail
 work=$1 installer=$2 read_shortcut=$3 drive_program=$4
-program=$5 sqlite_dll=$6 name_database=$7 version=$8 publisher=$9
-program_files=${10} machine_software=${11}
-shift 11
+stage=$5 installed_files=$6 version=$7 publisher=$8
+program_files=$9 machine_software=${10}
+shift 10
 wine=("$@")
 
 source "$(dirname "$0")/steps.sh"
@@ -56,14 +58,16 @@ snapshot installed
 echo "Files the installer added:"
 # diff exits with 1 when the lists differ, as they must.
 { diff "$work/before.files" "$work/installed.files" || true; } | sed -n 's/^> //p' | tee "$work/added.files"
-expected_files=$(printf '%s\n' "d $program_files/Tavrilo" "f $program_files/Tavrilo/sqlite3.dll" \
-    "f $program_files/Tavrilo/tavrilo.db3" "f $program_files/Tavrilo/tavrilo.exe" \
-    "f $program_files/Tavrilo/uninstall.exe" \
-    'f ProgramData/Microsoft/Windows/Start Menu/Programs/Tavrilo.lnk' | sort)
+mapfile -t files <"$installed_files"
+expected_files=$({
+    printf '%s\n' "d $program_files/Tavrilo" "f $program_files/Tavrilo/uninstall.exe" \
+        'f ProgramData/Microsoft/Windows/Start Menu/Programs/Tavrilo.lnk'
+    printf "f $program_files/Tavrilo/%s\n" "${files[@]}"
+} | sort)
 [[ "$(sort "$work/added.files")" == "$expected_files" ]] || fail "the installer added other files"
 installed="$drive_c/$program_files/Tavrilo"
-for file in "$program" "$sqlite_dll" "$name_database"; do
-    cmp "$file" "$installed/$(basename "$file")" || fail "$(basename "$file") differs from the build's"
+for file in "${files[@]}"; do
+    cmp "$stage/$file" "$installed/$file" || fail "$file differs from the build's"
 done
 
 mapfile -t link < <(run "the reading of the shortcut" "$read_shortcut" "$shortcut" | tr -d '\r')
