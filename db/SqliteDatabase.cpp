@@ -80,6 +80,16 @@ int TSqliteDatabase::PrepareStatement(const std::string& Sql, sqlite3_stmt*& Pre
     return sqlite3_prepare_v2(Handle.get(), Sql.c_str(), -1, &Prepared, nullptr);
 }
 
+TSqliteStatementHandle TSqliteDatabase::PrepareOwned(const std::string& Sql) {
+    sqlite3_stmt* Prepared = nullptr;
+    const int Result = PrepareStatement(Sql, Prepared);
+    TSqliteStatementHandle Owned(Prepared);
+    if (Result != SQLITE_OK) {
+        RaiseError(Sql);
+    }
+    return Owned;
+}
+
 int TSqliteDatabase::StepStatement(sqlite3_stmt* Prepared) {
     ProgressCalls = 0;
     return sqlite3_step(Prepared);

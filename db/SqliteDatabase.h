@@ -68,6 +68,10 @@ private:
     /// Prepares the first statement of Sql within the work bound; Prepared receives it, or null.
     int PrepareStatement(const std::string& Sql, sqlite3_stmt*& Prepared);
 
+    /// Prepares the first statement of Sql within the work bound, for a result set or a
+    /// statement of its own to hold; null when Sql holds no statement. Throws ESqliteException.
+    TSqliteStatementHandle PrepareOwned(const std::string& Sql);
+
     /// Steps Prepared once within the work bound.
     int StepStatement(sqlite3_stmt* Prepared);
 

@@ -5,13 +5,8 @@
 #include <sqlite3.h>
 
 TSqliteQueryResults::TSqliteQueryResults(TSqliteDatabase& Connection, const std::string& Sql)
-    : Database(Connection) {
-    sqlite3_stmt* Prepared = nullptr;
-    const int Result = Database.PrepareStatement(Sql, Prepared);
-    Statement.reset(Prepared);
-    if (Result != SQLITE_OK) {
-        Database.RaiseError(Sql);
-    }
+    : Database(Connection)
+    , Statement(Database.PrepareOwned(Sql)) {
     Next();
 }
 

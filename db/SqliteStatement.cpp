@@ -5,14 +5,8 @@
 #include <sqlite3.h>
 
 TSqliteStatement::TSqliteStatement(TSqliteDatabase& Connection, const std::string& Sql)
-    : Database(Connection) {
-    sqlite3_stmt* Prepared = nullptr;
-    const int Result = Database.PrepareStatement(Sql, Prepared);
-    Statement.reset(Prepared);
-    if (Result != SQLITE_OK) {
-        Database.RaiseError(Sql);
-    }
-}
+    : Database(Connection)
+    , Statement(Database.PrepareOwned(Sql)) {}
 
 void TSqliteStatement::BindText(int Parameter, std::string_view Text) {
     if (sqlite3_bind_text64(Statement.get(), Parameter, Text.data(), Text.size(), SQLITE_TRANSIENT,

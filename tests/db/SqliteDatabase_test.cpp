@@ -1,3 +1,4 @@
+#include "ErrorOf.h"
 #include "db/SqliteDatabase.h"
 #include "db/SqliteException.h"
 #include "db/SqliteQueryResults.h"
@@ -10,15 +11,6 @@
 namespace {
 
 using SqliteDatabaseTest = TempFolderTest;
-
-std::string ErrorOf(const auto& Run) {
-    try {
-        Run();
-    } catch (const ESqliteException& Error) {
-        return Error.what();
-    }
-    return "(nothing thrown)";
-}
 
 TEST_F(SqliteDatabaseTest, OpeningMissingFileCreatesEmptyDatabaseWithoutSchema) {
     const std::string Path = PathOf("tavrilo.db3");

@@ -1,6 +1,7 @@
 // Writing through the layer: a statement bound and run many times, a transaction committed or
 // rolled back, and a script of many statements, each failure an ESqliteException with SQLite's
 // text.
+#include "ErrorOf.h"
 #include "db/SqliteDatabase.h"
 #include "db/SqliteException.h"
 #include "db/SqliteQueryResults.h"
@@ -33,15 +34,6 @@ protected:
 
     std::unique_ptr<TSqliteDatabase> Database;
 };
-
-std::string ErrorOf(const auto& Run) {
-    try {
-        Run();
-    } catch (const ESqliteException& Error) {
-        return Error.what();
-    }
-    return "(nothing thrown)";
-}
 
 TEST_F(SqliteWriteTest, StatementRunsAgainWithNewValuesAndKeepsTheOthers) {
     TSqliteStatement Insert(*Database, "INSERT INTO t VALUES (?1, ?2)");
