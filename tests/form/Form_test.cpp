@@ -32,6 +32,14 @@ protected:
         ASSERT_TRUE(View.Messages.empty());
     }
 
+    // Writes and opens a name database of the rows Values, each a category word and a name:
+    // "('Black', 'Midnight'), ('Red', 'Ruby')".
+    void OpenRows(const std::string& Values) {
+        Open("CREATE TABLE horse_name (id INTEGER PRIMARY KEY, horse_color TEXT, name TEXT);"
+             "INSERT INTO horse_name (horse_color, name) VALUES " +
+             Values + ";");
+    }
+
     // Selects Category in the list and clicks Generate.
     void Generate(int Category) {
         View.Category = Category;
@@ -43,10 +51,8 @@ protected:
     std::unique_ptr<TSqliteDatabase> Database;
 };
 
-constexpr const char* TwoCategories = R"sql(
-    CREATE TABLE horse_name (id INTEGER PRIMARY KEY, horse_color TEXT, name TEXT);
-    INSERT INTO horse_name (horse_color, name) VALUES ('Black', 'Midnight'), ('Red', 'Ruby');
-)sql";
+// A name filed as Black and one as Red.
+constexpr const char* TwoCategories = "('Black', 'Midnight'), ('Red', 'Ruby')";
 
 } // namespace
 
@@ -79,7 +85,7 @@ TEST(FormLookTest, FontsAndColoursAreTheWindowsOwn) {
 }
 
 TEST_F(FormTest, GenerateShowsOneNameOfTheSelectedCategoryEachClick) {
-    Open(TwoCategories);
+    OpenRows(TwoCategories);
 
     Generate(9); // Red
     Generate(2); // Black
@@ -90,7 +96,7 @@ TEST_F(FormTest, GenerateShowsOneNameOfTheSelectedCategoryEachClick) {
 }
 
 TEST_F(FormTest, CategoryWithoutNamesShowsNothing) {
-    Open(TwoCategories);
+    OpenRows(TwoCategories);
 
     Generate(5); // Female: no names.
     Generate(9);
@@ -103,7 +109,7 @@ TEST_F(FormTest, CategoryWithoutNamesShowsNothing) {
 }
 
 TEST_F(FormTest, GenerateListsTheNamesShownBefore) {
-    Open(TwoCategories);
+    OpenRows(TwoCategories);
 
     Generate(9);
     Generate(2);
@@ -112,11 +118,7 @@ TEST_F(FormTest, GenerateListsTheNamesShownBefore) {
 }
 
 TEST_F(FormTest, ChoosingAnEarlierNameShowsItAgainAndListsTheOneItReplaces) {
-    Open(R"sql(
-        CREATE TABLE horse_name (id INTEGER PRIMARY KEY, horse_color TEXT, name TEXT);
-        INSERT INTO horse_name (horse_color, name)
-            VALUES ('Black', 'Midnight'), ('Red', 'Ruby'), ('Gray', 'Ash');
-    )sql");
+    OpenRows("('Black', 'Midnight'), ('Red', 'Ruby'), ('Gray', 'Ash')");
     Generate(9); // Ruby
     Generate(2); // Midnight
     Generate(6); // Ash
@@ -136,11 +138,7 @@ TEST_F(FormTest, ChoosingAnEarlierNameShowsItAgainAndListsTheOneItReplaces) {
 }
 
 TEST_F(FormTest, ChoosingAnEarlierNameChangesNoRound) {
-    Open(R"sql(
-        CREATE TABLE horse_name (id INTEGER PRIMARY KEY, horse_color TEXT, name TEXT);
-        INSERT INTO horse_name (horse_color, name)
-            VALUES ('Gray', 'Ash'), ('Gray', 'Flint'), ('Gray', 'Slate');
-    )sql");
+    OpenRows("('Gray', 'Ash'), ('Gray', 'Flint'), ('Gray', 'Slate')");
     Generate(6);
     Generate(6);
     Handlers.EarlierNameChoose(0); // The first name, again.
@@ -155,7 +153,7 @@ TEST_F(FormTest, ChoosingAnEarlierNameChangesNoRound) {
 }
 
 TEST_F(FormTest, ChoosingBeyondTheEarlierNamesChangesNothing) {
-    Open(TwoCategories);
+    OpenRows(TwoCategories);
     Handlers.EarlierNameChoose(0);
     Generate(9);
     Generate(2);
