@@ -6,22 +6,25 @@
 # that no file, folder, shortcut or registry key of it is left.
 #
 # usage: check-installer.sh WORK INSTALLER READ_SHORTCUT DRIVE_PROGRAM STAGE INSTALLED_FILES
-#                           VERSION PUBLISHER PROGRAM_FILES MACHINE_SOFTWARE WINE...
+#                           VERSION PUBLISHER PROGRAM_FILES MACHINE_SOFTWARE TOOLS_LOADER
+#                           WINE...
 #   WORK           a folder for the snapshots, emptied first
 #   STAGE          the folder the install rules put the files in
 #   INSTALLED_FILES  the list of those files, one a line
 #   PROGRAM_FILES  the folder of drive C that the installer's kind of program installs to
 #                  ("Program Files (x86)" for a 32-bit installer on 64-bit Windows)
 #   MACHINE_SOFTWARE  the registry key where that kind of program finds HKLM\Software
+#   TOOLS_LOADER   the Wine loader of the prefix's own kind, which runs Wine's reg natively
 #   WINE...        the command that runs a Windows program under Wine
 # It runs in a Wine session of a fresh prefix (tests/wine-session.sh), in the PID namespace of
 # scripts/run-32-bit. The program's window needs a display.
 set -euo pipefail
 work=$1 installer=$2 read_shortcut=$3 drive_program=$4
 stage=$5 installed_files=$6 version=$7 publisher=$8
-program_files=$9 machine_software=${10}
-shift 10
+program_files=$9 machine_software=${10} tools_loader=${11}
+shift 11
 wine=("$@")
+reg=(env WINELOADER="$tools_loader" "$tools_loader" reg)
 
 source "$(dirname "$0")/steps.sh"
 
@@ -41,8 +44,10 @@ key="$machine_software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tavrilo"
 # runs from a copy of itself that Windows removes at the next start; and the registry.
 snapshot() {
     (cd "$drive_c" && find . -path ./users/*/Temp -prune -o -printf '%y %P\n' | sort) >"$work/$1.files"
-    run "the export of the registry" reg export 'HKLM\Software' "$work/$1-machine.reg" >/dev/null
-    run "the export of the registry" reg export 'HKCU\Software' "$work/$1-user.reg" >/dev/null
+    run_tool "the export of the registry" "${reg[@]}" export 'HKLM\Software' "$work/$1-machine.reg" \
+        >/dev/null
+    run_tool "the export of the registry" "${reg[@]}" export 'HKCU\Software' "$work/$1-user.reg" \
+        >/dev/null
 }
 
 # A registry export without Wine's menu builder's key.
@@ -78,7 +83,7 @@ echo "Shortcut: target ${link[0]}, working folder ${link[1]}, icon ${link[2]}"
 
 # The uninstall entry, read once: each start of a Windows program takes long where the
 # processor is emulated.
-entry=$(run "the query of the uninstall entry" reg query "$key" | tr -d '\r')
+entry=$(run_tool "the query of the uninstall entry" "${reg[@]}" query "$key" | tr -d '\r')
 echo "Uninstall entry:"
 echo "$entry"
 value() {
