@@ -20,7 +20,8 @@ void TSqliteStatement::Run() {
     while (Result == SQLITE_ROW) {
         Result = Database.StepStatement(Statement.get());
     }
-    // Resetting a statement whose step failed gives the same error again: the step's counts.
+    // Reset for the next run; after a failed step it repeats that step's error, which is the one
+    // raised.
     sqlite3_reset(Statement.get());
     if (Result != SQLITE_DONE) {
         Database.RaiseError({});

@@ -2,23 +2,9 @@
 
 #include "db/SqliteDatabase.h"
 
-#include <sqlite3.h>
-
-namespace {
-
-// Runs Sql, one statement that returns no rows, as the connection's current statement.
-void Run(TSqliteDatabase& Database, const char* Sql) {
-    if (Database.Exec(Sql) != SQLITE_DONE) {
-        Database.RaiseError(Sql);
-    }
-    Database.FinalizeStatement();
-}
-
-} // namespace
-
 TSqliteTransaction::TSqliteTransaction(TSqliteDatabase& Connection)
     : Database(Connection) {
-    Run(Database, "BEGIN");
+    Database.RunScript("BEGIN");
 }
 
 TSqliteTransaction::~TSqliteTransaction() {
@@ -26,13 +12,13 @@ TSqliteTransaction::~TSqliteTransaction() {
         return;
     }
     try {
-        Run(Database, "ROLLBACK");
+        Database.RunScript("ROLLBACK");
     } catch (...) {
         // Closing the connection rolls back what is left.
     }
 }
 
 void TSqliteTransaction::Commit() {
-    Run(Database, "COMMIT");
+    Database.RunScript("COMMIT");
     Committed = true;
 }

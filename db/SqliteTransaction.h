@@ -3,8 +3,8 @@
 class TSqliteDatabase;
 
 /// A transaction on a connection, from construction until Commit; one destroyed uncommitted is
-/// rolled back. It uses the connection's current statement (see TSqliteDatabase::Exec) and must
-/// be destroyed before its connection.
+/// rolled back. It leaves the connection's current statement alone and must be destroyed before
+/// its connection.
 class TSqliteTransaction {
 public:
     /// Begins a deferred transaction on Connection. Throws ESqliteException.

@@ -38,13 +38,17 @@ void CheckOtherCoats(const std::vector<TListedName>& Names,
     }
 }
 
+// Name folded as a whole: its words folded and joined without the spaces between them.
+std::string FoldedName(std::string_view Name) {
+    const std::vector<std::string> Words = FoldedWords(Name);
+    return std::accumulate(Words.begin(), Words.end(), std::string());
+}
+
 void CheckVariants(const std::vector<TListedName>& Names) {
     // The name each form was first seen in.
     std::map<std::string, const TListedName*> Owners;
     for (const TListedName& Name : Names) {
-        const std::vector<std::string> Words = FoldedWords(Name.Entry.Name);
-        const std::string Joined = std::accumulate(Words.begin(), Words.end(), std::string());
-        for (const std::string& Form : EndingForms(Joined)) {
+        for (const std::string& Form : EndingForms(FoldedName(Name.Entry.Name))) {
             const auto [Owner, New] = Owners.try_emplace(Form, &Name);
             if (!New && Owner->second != &Name) {
                 Fail(Name, "is a variant of \"" + Owner->second->Entry.Name + "\" (" +
@@ -107,8 +111,7 @@ bool SoundAlike(const std::string& First, const std::string& Second) {
 void CheckSoundAlikes(const std::vector<TListedName>& Names) {
     std::vector<std::string> Folded;
     for (const TListedName& Name : Names) {
-        const std::vector<std::string> Words = FoldedWords(Name.Entry.Name);
-        Folded.push_back(std::accumulate(Words.begin(), Words.end(), std::string()));
+        Folded.push_back(FoldedName(Name.Entry.Name));
     }
     for (std::size_t Later = 0; Later < Names.size(); ++Later) {
         for (std::size_t Earlier = 0; Earlier < Later; ++Earlier) {
