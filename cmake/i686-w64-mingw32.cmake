@@ -10,8 +10,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/MinGW-w64.cmake)
 # programs (the prefix's making, its services, reg) run natively while the tested programs are
 # emulated on a machine that runs no 32-bit code. Wine's own programs are started by the 64-bit
 # loader, TAVRILO_WINE_TOOLS_LOADER: Debian's wine command starts the 32-bit one whenever it is
-# installed, which would run them emulated too (a session's start takes minutes there, against
-# a second natively).
+# installed, which would run them emulated too.
 set(TAVRILO_WINE wine)
 set(TAVRILO_WINE_TOOLS_LOADER /usr/lib/wine/wine64)
 set(TAVRILO_WINEARCH win64)

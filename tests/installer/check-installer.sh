@@ -75,16 +75,7 @@ for file in "${files[@]}"; do
     cmp "$stage/$file" "$installed/$file" || fail "$file differs from the build's"
 done
 
-# The shortcut is read while the installed program is used, started in its folder as the
-# shortcut must start it: each start of a Windows program takes long where the processor is
-# emulated, and neither step changes what the other reads.
-run "the reading of the shortcut" "$read_shortcut" "$shortcut" >"$work/shortcut" &
-reading=$!
-run "the use of the installed program" "$drive_program" "$folder\\tavrilo.exe" "$folder" \
-    >"$work/use" 2>&1 &
-using=$!
-wait "$reading" || fail "the reading of the shortcut exited with $?"
-mapfile -t link < <(tr -d '\r' <"$work/shortcut")
+mapfile -t link < <(run "the reading of the shortcut" "$read_shortcut" "$shortcut" | tr -d '\r')
 echo "Shortcut: target ${link[0]}, working folder ${link[1]}, icon ${link[2]}"
 [[ "${link[0]}" == "$folder\\tavrilo.exe" ]] || fail "the shortcut's target"
 [[ "${link[1]}" == "$folder" ]] || fail "the shortcut's working folder"
@@ -105,10 +96,9 @@ value() {
 [[ "$(value UninstallString)" == "\"$folder\\uninstall.exe\"" ]] || fail "UninstallString"
 (($(value EstimatedSize) > 0)) || fail "EstimatedSize"
 
-status=0
-wait "$using" || status=$?
-cat "$work/use"
-((status == 0)) || fail "the installed program gave no name"
+# The installed program, started in its folder as the shortcut starts it.
+run "the use of the installed program" "$drive_program" "${link[0]}" "${link[1]}" ||
+    fail "the installed program gave no name"
 
 run "the silent uninstall" "$folder\\uninstall.exe" /S || fail "the silent uninstall exited with $?"
 # The uninstaller runs on from a copy of itself in a folder ~nsu*.tmp of the temporary folder,
